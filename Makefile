@@ -1,0 +1,31 @@
+# Front door: every target first makes sure the Debian packages are there.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: setup build run test test-asan bench clean
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/app/terrella $(ARGS)
+
+test: setup
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
+
+test-asan: setup
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	./build/release/bench/terrella_bench
+
+clean:
+	rm -rf build

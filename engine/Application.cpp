@@ -1,0 +1,99 @@
+#include "engine/Application.h"
+
+#include <filesystem>
+
+#include "engine/Device.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+  bool initialized = false;
+  bool quitRequested = false;
+  int exitCode = 0;
+};
+
+AppState& S() {
+  static AppState state;
+  return state;
+}
+
+}  // namespace
+
+void Application::Init(const ApplicationOptions& options) {
+  if (S().initialized) Shutdown();
+  S() = AppState{};
+  std::error_code ignored;
+  std::filesystem::create_directories(options.dataDir, ignored);
+  if (options.logToFile) Log::SetFile(options.dataDir / "terrella.log");
+  detail::TimeReset();
+  detail::InputReset();
+  detail::ScreenReset();
+  World::Create();
+  Resources::SetRoots(options.resourcesRoot, options.streamingAssets);
+  Device::Configure(options.dataDir, options.language);
+  PrefStore::Open(options.dataDir);
+  S().initialized = true;
+}
+
+void Application::Shutdown() {
+  if (!S().initialized) return;
+  World::Destroy();
+  Http::CancelAll();
+  PrefStore::Close();
+  Log::SetFile({});
+  S().initialized = false;
+}
+
+bool Application::IsInitialized() { return S().initialized; }
+
+void Application::RunFrame(double realDelta) {
+  World& world = World::Get();
+  detail::TimeBeginFrame(realDelta);
+  detail::InputBeginFrame();
+  world.StartPending();
+  world.RunFixedSteps(Time::FrameTime());
+  PointerEventsPhase().Raise();
+  world.StartPending();
+  world.RunUpdates();
+  Http::Poll();
+  world.ResumeRoutines({WaitKind::NextFrame, WaitKind::GameSeconds, WaitKind::RealSeconds, WaitKind::Until,
+                        WaitKind::Async});
+  RenderPhase().Raise();
+  world.inEndOfFrame = true;
+  world.ResumeRoutines({WaitKind::EndOfFrame});
+  world.inEndOfFrame = false;
+  world.FlushDestroys();
+  world.ProcessSceneLoads();
+  world.FlushDestroys();
+  world.ReleaseDead();
+}
+
+void Application::Quit(int exitCode) {
+  S().quitRequested = true;
+  S().exitCode = exitCode;
+}
+
+bool Application::IsQuitRequested() { return S().quitRequested; }
+int Application::ExitCode() { return S().exitCode; }
+
+void Application::NotifyFocus(bool focused) { World::Get().NotifyFocus(focused); }
+void Application::NotifyPause(bool paused) { World::Get().NotifyPause(paused); }
+
+Event<>& Application::PointerEventsPhase() {
+  static Event<> phase;
+  return phase;
+}
+
+Event<>& Application::RenderPhase() {
+  static Event<> phase;
+  return phase;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The engine's frame loop and the application's start, focus, pause and quit.
+//
+// One frame, in this order: read input → fixed steps (fixed-step updates, then routines waiting
+// for the step) → UI pointer events → per-frame updates in creation order → web requests →
+// routines waiting for the next frame, for seconds or for an operation → render → routines
+// waiting for the end of the frame → pending destroys and scene changes.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Event.h"
+
+namespace engine {
+
+struct ApplicationOptions {
+  std::filesystem::path dataDir;         // preference store, log file, device id
+  std::filesystem::path resourcesRoot;   // text resources addressed by path
+  std::filesystem::path streamingAssets; // the shipped data folder
+  std::string language;                  // overrides the locale's system language when set
+  bool logToFile = true;
+};
+
+namespace Application {
+
+// Starts the engine: a fresh world, the store opened from the data folder, time at zero.
+void Init(const ApplicationOptions& options);
+// The orderly end: every live object disabled and destroyed, the store flushed and closed.
+void Shutdown();
+bool IsInitialized();
+
+// Runs one frame that lasted `realDelta` real seconds.
+void RunFrame(double realDelta);
+
+// Asks the program to end after this frame with the exit code.
+void Quit(int exitCode = 0);
+bool IsQuitRequested();
+int ExitCode();
+
+// Window focus gained or lost; application paused (minimised, in the background) or resumed.
+void NotifyFocus(bool focused);
+void NotifyPause(bool paused);
+
+// Phase hooks filled by the layers above the core (the UI event system, the renderer).
+Event<>& PointerEventsPhase();
+Event<>& RenderPhase();
+
+}  // namespace Application
+}  // namespace engine

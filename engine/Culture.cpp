@@ -1,0 +1,68 @@
+#include "engine/Culture.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/coll.h>
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+icu::UnicodeString U(const std::string& text) { return icu::UnicodeString::fromUTF8(text); }
+
+std::string Utf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+}  // namespace
+
+std::string Culture::ToUpper(const std::string& text, const std::string& locale) {
+  return Utf8(U(text).toUpper(icu::Locale(locale.c_str())));
+}
+
+std::string Culture::ToLower(const std::string& text, const std::string& locale) {
+  return Utf8(U(text).toLower(icu::Locale(locale.c_str())));
+}
+
+int Culture::Compare(const std::string& a, const std::string& b, const std::string& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(locale.c_str()), status));
+  if (U_FAILURE(status)) return a.compare(b);
+  return collator->compare(U(a), U(b), status);
+}
+
+bool Culture::StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
+  icu::UnicodeString folded = U(text).foldCase();
+  return folded.startsWith(U(prefix).foldCase());
+}
+
+std::string Culture::FormatShortTime(int hour, int minute, const std::string& locale) {
+  const icu::Locale culture(locale.c_str());
+  std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, culture));
+  UErrorCode status = U_ZERO_ERROR;
+  icu::GregorianCalendar calendar(icu::TimeZone::getGMT()->clone(), culture, status);
+  if (!format || U_FAILURE(status)) return std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
+  calendar.set(2000, 0, 1, hour, minute, 0);
+  format->setTimeZone(*icu::TimeZone::getGMT());
+  icu::UnicodeString out;
+  format->format(calendar.getTime(status), out);
+  return Utf8(out);
+}
+
+int Culture::CharacterCount(const std::string& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  const icu::UnicodeString u = U(text);
+  if (U_FAILURE(status)) return u.countChar32();
+  it->setText(u);
+  int count = 0;
+  for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) ++count;
+  return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Rules of a culture (a locale name such as "de", "tr" or "zh_CN"): case mapping, comparison,
+// prefix matching and the short time format. Texts are UTF-8.
+
+#include <string>
+
+namespace engine::Culture {
+
+std::string ToUpper(const std::string& text, const std::string& locale);
+std::string ToLower(const std::string& text, const std::string& locale);
+// Negative, zero or positive as a sorts before, with or after b in the culture.
+int Compare(const std::string& a, const std::string& b, const std::string& locale);
+// Whether text begins with prefix, ignoring case (full case folding).
+bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix);
+// The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".
+std::string FormatShortTime(int hour, int minute, const std::string& locale);
+// The number of user-perceived characters (grapheme clusters).
+int CharacterCount(const std::string& text);
+
+}  // namespace engine::Culture

@@ -1,0 +1,153 @@
+#include "engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+struct Transfer {
+  std::shared_ptr<HttpOperation> operation;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  char errorText[CURL_ERROR_SIZE] = {};
+  bool tooLarge = false;
+};
+
+struct HttpDriver {
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers;
+
+  HttpDriver() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  ~HttpDriver() {
+    CancelAll();
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+  }
+
+  static size_t Receive(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::string& body = transfer->operation->response_.body;
+    const size_t bytes = size * count;
+    if (body.size() + bytes > Http::MAX_RESPONSE_BYTES) {
+      transfer->tooLarge = true;
+      return 0;  // makes curl abort the transfer
+    }
+    body.append(data, bytes);
+    return bytes;
+  }
+
+  void Start(std::shared_ptr<HttpOperation> operation) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->operation = std::move(operation);
+    const HttpRequest& request = transfer->operation->request_;
+    CURL* easy = curl_easy_init();
+    transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpDriver::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (request.timeoutSeconds > 0)
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    if (request.method == "POST") {
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    } else if (request.method != "GET") {
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    for (const auto& [name, value] : request.headers)
+      transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_multi_add_handle(multi, easy);
+    transfers.push_back(std::move(transfer));
+  }
+
+  void Finish(Transfer& transfer, CURLcode result) {
+    HttpResponse& response = transfer.operation->response_;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    if (transfer.tooLarge) {
+      response.error = "response larger than " + std::to_string(Http::MAX_RESPONSE_BYTES) + " bytes";
+      response.body.clear();
+    } else if (result != CURLE_OK) {
+      response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+    } else if (response.status >= 400) {
+      response.error = "HTTP/1.1 " + std::to_string(response.status);
+    }
+  }
+
+  void Release(Transfer& transfer) {
+    curl_multi_remove_handle(multi, transfer.easy);
+    curl_easy_cleanup(transfer.easy);
+    curl_slist_free_all(transfer.headers);
+  }
+
+  void Poll() {
+    if (transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    std::vector<std::shared_ptr<HttpOperation>> finished;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      Finish(*transfer, message->data.result);
+      Release(*transfer);
+      finished.push_back(transfer->operation);
+      std::erase_if(transfers, [&](const auto& t) { return t.get() == transfer; });
+    }
+    // Completion handlers run last: they may start new requests.
+    for (auto& operation : finished) operation->Complete();
+  }
+
+  void CancelAll() {
+    auto cancelled = std::move(transfers);
+    transfers.clear();
+    for (auto& transfer : cancelled) {
+      Release(*transfer);
+      transfer->operation->response_.error = "request cancelled";
+      transfer->operation->Complete();
+    }
+  }
+};
+
+namespace {
+HttpDriver& Driver() {
+  static HttpDriver driver;
+  return driver;
+}
+}  // namespace
+
+std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
+  auto operation = std::make_shared<HttpOperation>(std::move(request));
+  Driver().Start(operation);
+  return operation;
+}
+
+std::shared_ptr<HttpOperation> Http::Get(const std::string& url, double timeoutSeconds) {
+  return Send({"GET", url, "", {}, timeoutSeconds});
+}
+
+std::shared_ptr<HttpOperation> Http::Post(const std::string& url, std::string body,
+                                          std::map<std::string, std::string> headers, double timeoutSeconds) {
+  return Send({"POST", url, std::move(body), std::move(headers), timeoutSeconds});
+}
+
+void Http::Poll() { Driver().Poll(); }
+void Http::CancelAll() { Driver().CancelAll(); }
+int Http::ActiveCount() { return static_cast<int>(Driver().transfers.size()); }
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// The program's log: stderr, a file in the data folder, and a capture that tests read.
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+};
+
+namespace Log {
+
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+void Exception(std::string_view message);
+void Exception(const std::exception& error);
+void Write(LogLevel level, std::string_view message);
+
+// Appends every entry to this file from now on (empty path: stop).
+void SetFile(const std::filesystem::path& path);
+// Silences stderr (tests keep the capture only).
+void SetQuiet(bool quiet);
+
+}  // namespace Log
+
+// Records log entries while alive; nested captures each see everything.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogEntry>& Entries() const { return entries_; }
+  // Whether some entry (of the level, when given) contains the text.
+  bool Contains(std::string_view text) const;
+  bool Contains(LogLevel level, std::string_view text) const;
+  int Count(LogLevel level) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  friend void Log::Write(LogLevel, std::string_view);
+  std::vector<LogEntry> entries_;
+};
+
+// A logger that puts its tag before each message, "<tag>" + message.
+class TaggedLogger {
+ public:
+  explicit TaggedLogger(std::string tag) : tag_(std::move(tag)) {}
+  const std::string& Tag() const { return tag_; }
+  void Info(std::string_view message) const { Log::Info(tag_ + std::string(message)); }
+  void Warning(std::string_view message) const { Log::Warning(tag_ + std::string(message)); }
+  void Error(std::string_view message) const { Log::Error(tag_ + std::string(message)); }
+  void Exception(std::string_view message) const { Log::Exception(tag_ + std::string(message)); }
+  void Exception(const std::exception& error) const { Exception(error.what()); }
+
+ private:
+  std::string tag_;
+};
+
+}  // namespace engine
