@@ -1,1 +1,67 @@
-int main() { return 0; }
+// terrella: the learning globe.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "scenes/BuildList.h"
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "terrella";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/terrella";
+  return std::filesystem::current_path() / ".terrella";
+}
+
+std::filesystem::path AssetsDir() {
+  if (const char* assets = std::getenv("TERRELLA_ASSETS"); assets && *assets) return assets;
+  return TERRELLA_ASSETS_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto line = app::ParseCommandLine({argv + 1, argv + argc}, error);
+  if (!line) {
+    std::cerr << "terrella: " << error << '\n' << app::Usage();
+    return 2;
+  }
+  if (line->help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  if (!line->headless) {
+    std::cerr << "terrella: this build has no window backend yet; run with --headless\n";
+    return 2;
+  }
+  if (!line->screenshot.empty()) {
+    std::cerr << "terrella: this build has no renderer yet, so --screenshot cannot be written\n";
+    return 2;
+  }
+
+  const std::filesystem::path assets = AssetsDir();
+  engine::ApplicationOptions options;
+  options.dataDir = line->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line->dataDir);
+  options.resourcesRoot = assets / "Resources";
+  options.streamingAssets = assets / "StreamingAssets";
+  options.language = line->language;
+  engine::Application::Init(options);
+  engine::Screen::SetSize(line->windowWidth, line->windowHeight);
+  engine::SceneManager::SetBuildList(scenes::BuildList());
+  engine::SceneManager::LoadScene(0);
+  const int exitCode = engine::RunWithoutWindow(line->frames);
+  engine::Log::Info("terrella: ran " + std::to_string(engine::Time::FrameCount()) + " frames, ending in scene \"" +
+                    engine::SceneManager::ActiveSceneName() + "\"");
+  engine::Application::Shutdown();
+  return exitCode;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  std::string language;      // --language NAME
+  std::string dataDir;       // --data-dir DIR
+  int windowWidth = 1280;    // --window WxH
+  int windowHeight = 720;
+  bool headless = false;     // --headless
+  int frames = -1;           // --frames N; −1 runs until quit
+  std::string screenshot;    // --screenshot FILE
+  bool help = false;         // --help
+};
+
+// The options, or nothing with `error` telling what is wrong.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

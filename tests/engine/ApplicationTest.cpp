@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+#include "engine/Application.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class ApplicationTest : public testing_support::EngineTest {};
+
+class Watcher : public Component {
+ public:
+  static inline std::vector<std::string> seen;
+  void OnFocusChanged(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+  void OnPauseChanged(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+  void OnDestroy() override { seen.push_back("destroy"); }
+};
+
+TEST_F(ApplicationTest, ShutdownDestroysEveryLiveObjectAndFlushesTheStore) {
+  Watcher::seen.clear();
+  SceneObject::Create("w")->AddComponent<Watcher>();
+  PrefStore::SetInt("unsaved", 9);
+  Application::NotifyFocus(false);
+  Application::NotifyPause(true);
+  Restart();
+  EXPECT_EQ(Watcher::seen, (std::vector<std::string>{"blur", "pause", "destroy"}));
+  EXPECT_EQ(PrefStore::GetInt("unsaved"), 9);
+}
+
+TEST_F(ApplicationTest, QuitIsRequestedWithItsCode) {
+  EXPECT_FALSE(Application::IsQuitRequested());
+  Application::Quit(3);
+  EXPECT_TRUE(Application::IsQuitRequested());
+  EXPECT_EQ(Application::ExitCode(), 3);
+}
+
+TEST_F(ApplicationTest, LongFramesAreClippedForTheGameClock) {
+  Step(1, 2.0);
+  EXPECT_FLOAT_EQ(Time::FrameTime(), Time::MAX_FRAME_TIME);
+  EXPECT_DOUBLE_EQ(Time::RealSinceStartup(), 2.0);
+  EXPECT_EQ(Time::FrameCount(), 1);
+}
+
+TEST(CommandLineTest, OptionsAndErrors) {
+  std::string error;
+  const auto line = app::ParseCommandLine(
+      {"--headless", "--frames", "200", "--window", "800x600", "--language", "Russian", "--data-dir", "/tmp/x"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->headless);
+  EXPECT_EQ(line->frames, 200);
+  EXPECT_EQ(line->windowWidth, 800);
+  EXPECT_EQ(line->windowHeight, 600);
+  EXPECT_EQ(line->language, "Russian");
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--frames"}, {"--frames", "-1"}, {"--window", "800"}, {"--bogus"}}) {
+    EXPECT_FALSE(app::ParseCommandLine(bad, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/Culture.h"
+#include "engine/Regex.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(CultureTest, CaseMappingFollowsTheCulture) {
+  EXPECT_EQ(Culture::ToUpper("istanbul", "tr"), "İSTANBUL");
+  EXPECT_EQ(Culture::ToUpper("istanbul", "en"), "ISTANBUL");
+  EXPECT_EQ(Culture::ToLower("МОСКВА", "ru"), "москва");
+  EXPECT_TRUE(Culture::StartsWithIgnoreCase("Österreich", "öST"));
+  EXPECT_FALSE(Culture::StartsWithIgnoreCase("Austria", "öst"));
+}
+
+TEST(CultureTest, CollationAndTime) {
+  EXPECT_LT(Culture::Compare("Äpfel", "Zebra", "de"), 0);
+  EXPECT_GT(Culture::Compare("Zebra", "Äpfel", "de"), 0);
+  EXPECT_EQ(Culture::FormatShortTime(14, 5, "de"), "14:05");
+  EXPECT_NE(Culture::FormatShortTime(14, 5, "en_US").find("PM"), std::string::npos);
+  EXPECT_EQ(Culture::CharacterCount("한국어"), 3);
+}
+
+TEST(RegexTest, LookAroundAndUnicodeBlocks) {
+  const Regex bracketed("(?<=\\[)[^\\]]+(?=\\])");
+  const auto matches = bracketed.Matches("say [hello] and [bye]");
+  ASSERT_EQ(matches.size(), 2u);
+  EXPECT_EQ(matches[1].text, "bye");
+  EXPECT_TRUE(Regex("\\p{InArabic}").IsMatch("مرحبا"));
+  EXPECT_FALSE(Regex("\\p{InArabic}").IsMatch("hello"));
+  EXPECT_EQ(Regex("(\\d+)").ReplaceAll("a1b22", "<$1>"), "a<1>b<22>");
+}
+
+TEST(RegexTest, BrokenPatternMatchesNothing) {
+  const Regex broken("(unclosed");
+  EXPECT_FALSE(broken.IsValid());
+  EXPECT_FALSE(broken.IsMatch("(unclosed"));
+  EXPECT_EQ(broken.ReplaceAll("text", "x"), "text");
+}
+
+}  // namespace
