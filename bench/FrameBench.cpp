@@ -1,0 +1,56 @@
+// The cost of one engine frame: per-frame updates and routines waiting a frame.
+// Target: at most 0.2 ms a frame with 2,000 updating components and 200 routines.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+ public:
+  float angle = 0;
+  void OnUpdate() override { angle += 10 * engine::Time::FrameTime(); }
+};
+
+class Waiter : public engine::Component {
+ public:
+  int ticks = 0;
+  engine::Routine Tick() {
+    for (;;) {
+      co_await engine::NextFrame();
+      ++ticks;
+    }
+  }
+};
+
+void BM_Frame(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  const auto dir = std::filesystem::temp_directory_path() / "terrella-bench";
+  engine::ApplicationOptions options;
+  options.dataDir = dir;
+  options.logToFile = false;
+  engine::Application::Init(options);
+  const int components = static_cast<int>(state.range(0));
+  const int routines = static_cast<int>(state.range(1));
+  for (int i = 0; i < components; ++i) {
+    engine::SceneObject::Create("spinner")->AddComponent<Spinner>();
+  }
+  for (int i = 0; i < routines; ++i) {
+    auto* waiter = engine::SceneObject::Create("waiter")->AddComponent<Waiter>();
+    waiter->StartRoutine(waiter->Tick());
+  }
+  engine::Application::RunFrame(1.0 / 60);
+  for (auto _ : state) engine::Application::RunFrame(1.0 / 60);
+  engine::Application::Shutdown();
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_Frame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
