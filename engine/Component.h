@@ -34,7 +34,7 @@ class Component : public Object {
   T* GetComponent() const;
 
   // Runs the routine at once up to its first wait; it belongs to this component from then on.
-  // Returns 0 (and logs an error) when the component is not active and enabled.
+  // Returns 0 (and logs an error) when the component is disabled or its object inactive.
   RoutineId StartRoutine(Routine routine);
   // Stops the routine if it is still running and clears the id.
   void StopRoutine(RoutineId& id);

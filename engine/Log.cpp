@@ -33,7 +33,7 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
-  for (LogCapture* capture : state.captures) capture->entries_.push_back({level, std::string(message)});
+  for (LogCapture* capture : state.captures) capture->Add({level, std::string(message)});
   if (!state.quiet) std::cerr << '[' << LevelName(level) << "] " << message << '\n';
   if (state.file.is_open()) state.file << '[' << LevelName(level) << "] " << message << std::endl;
 }
@@ -54,7 +54,14 @@ void Log::SetFile(const std::filesystem::path& path) {
 
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture(std::size_t keepLast) : keepLast_(keepLast) { State().captures.push_back(this); }
+
+void LogCapture::Add(LogEntry entry) {
+  // Dropping the older half at once keeps the cost of a bounded log constant per entry.
+  if (keepLast_ > 0 && entries_.size() >= 2 * keepLast_)
+    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(keepLast_ - 1));
+  entries_.push_back(std::move(entry));
+}
 LogCapture::~LogCapture() { std::erase(State().captures, this); }
 
 bool LogCapture::Contains(std::string_view text) const {

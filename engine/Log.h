@@ -35,7 +35,8 @@ void SetQuiet(bool quiet);
 // Records log entries while alive; nested captures each see everything.
 class LogCapture {
  public:
-  LogCapture();
+  // Keeps the last `keepLast` entries (0: all of them).
+  explicit LogCapture(std::size_t keepLast = 0);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -49,6 +50,8 @@ class LogCapture {
 
  private:
   friend void Log::Write(LogLevel, std::string_view);
+  void Add(LogEntry entry);
+  std::size_t keepLast_;
   std::vector<LogEntry> entries_;
 };
 

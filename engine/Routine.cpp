@@ -71,7 +71,8 @@ void detail::Park(Routine::Handle handle, WaitKind kind, double seconds, std::fu
 // The scheduler
 
 RoutineId World::StartRoutine(Component& owner, Routine routine) {
-  if (!owner.IsActiveAndEnabled()) {
+  // NOTE: allowed from the create hook too, before the enable hook has run.
+  if (!owner.IsEnabled() || !owner.Owner().ActiveInHierarchy() || !owner.IsAlive()) {
     Log::Error("cannot start a routine on " + owner.TypeName() + " of \"" + owner.Owner().Name() +
                "\": it is not active and enabled");
     return 0;

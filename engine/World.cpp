@@ -8,7 +8,9 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/PerRun.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 
 namespace engine {
 
@@ -49,6 +51,9 @@ void World::Destroy() {
     if (state->top) state->top.destroy();
   w.routines.clear();
   w.ReleaseDead();
+  // Newest first: state made later may refer to state made earlier.
+  for (auto it = w.perRun.rbegin(); it != w.perRun.rend(); ++it) it->destroy(it->state);
+  w.perRun.clear();
   slot.reset();
 }
 
@@ -310,15 +315,24 @@ void SceneObject::OnParentChanged() {
 
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
-std::string Component::TypeName() const {
+std::string Component::TypeName() const { return TypeNameOf(typeid(*this)); }
+
+std::string TypeNameOf(const std::type_info& type) {
   int status = 0;
-  const char* mangled = typeid(*this).name();
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
   const auto colon = name.rfind("::", name.find('<'));
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+void* detail::PerRunSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
+  World& world = World::Get();
+  for (auto& slot : world.perRun)
+    if (slot.type == type) return slot.state;
+  world.perRun.push_back({type, make(), destroy});
+  return world.perRun.back().state;
+}
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

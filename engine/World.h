@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -91,6 +92,14 @@ class World {
   bool inFixedStep = false;
   int fixedSteps = 0;  // fixed steps run since start-up
   double fixedAccumulator = 0;
+
+  // --- class-wide state of one run
+  struct PerRunState {
+    std::type_index type;
+    void* state;
+    void (*destroy)(void*);
+  };
+  std::vector<PerRunState> perRun;
 
   // --- scenes
   struct LoadedScene {

@@ -1,14 +1,38 @@
 #include "scenes/BuildList.h"
 
+#include "app/InitScene.h"
+#include "app/QuitManager.h"
+#include "app/SessionsCounter.h"
+#include "app/SetTargetFPS.h"
+#include "app/VornResourcesManager.h"
+#include "engine/SceneObject.h"
+#include "scenes/ServiceTable.h"
+
 namespace scenes {
+namespace {
+
+void BuildSceneCustomCode() {
+  auto* manager = engine::SceneObject::Create("VornResourcesManager")->AddComponent<VornResourcesManager>();
+  manager->shouldLoadNextScene = true;
+  manager->serviceTable = ServiceTable();
+}
+
+void BuildStartScene() { engine::SceneObject::Create("InitScene")->AddComponent<InitScene>(); }
+
+void BuildGlobeMainScene() {
+  engine::SceneObject* app = engine::SceneObject::Create("Application");
+  app->AddComponent<SessionsCounter>();
+  app->AddComponent<SetTargetFPS>();
+  engine::SceneObject::Create("QuitManager")->AddComponent<QuitManager>();
+}
+
+}  // namespace
 
 std::vector<engine::SceneBuildEntry> BuildList() {
-  // The scenes are filled by the start-up and globe builders as they arrive; until then each
-  // scene loads empty.
   return {
-      {"SceneCustomCode", nullptr},
-      {"startScene", nullptr},
-      {"GlobeMainScene", nullptr},
+      {"SceneCustomCode", BuildSceneCustomCode},
+      {"startScene", BuildStartScene},
+      {"GlobeMainScene", BuildGlobeMainScene},
   };
 }
 

@@ -1,0 +1,5 @@
+#include "app/DontDestroyOnLoad.h"
+
+#include "engine/SceneManager.h"
+
+void DontDestroyOnLoad::OnCreate() { engine::DontDestroyOnLoad(Owner()); }

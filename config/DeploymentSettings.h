@@ -1,0 +1,29 @@
+#pragma once
+// Deployment settings: addresses and limits that an operator sets per installation. Each is a
+// key of the "deployment" object of app_config.json and can be overridden by an environment
+// variable.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct DeploymentSettings {
+  static constexpr const char* CONFIG_SERVICE_VARIABLE = "TERRELLA_CONFIG_SERVICE";
+  static constexpr const char* CONFIG_TIMEOUT_VARIABLE = "TERRELLA_CONFIG_TIMEOUT";
+  static constexpr const char* CONTENT_SERVER_VARIABLE = "TERRELLA_CONTENT_SERVER";
+  static constexpr const char* CONTENT_SERVER_TEST_VARIABLE = "TERRELLA_CONTENT_SERVER_TEST";
+  static constexpr const char* CHECK_PAGE_VARIABLE = "TERRELLA_CHECK_PAGE";
+  static constexpr double DEFAULT_CONFIG_TIMEOUT = 10;
+
+  double configRequestTimeout = DEFAULT_CONFIG_TIMEOUT;  // seconds
+  std::string contentServerRelease;
+  std::string contentServerTest;
+  std::string checkPage;
+
+  // Reads the "deployment" object of app_config.json (missing keys keep their defaults), then
+  // the environment.
+  void Read(const nlohmann::json& appConfig);
+  static DeploymentSettings& Get();
+  // The environment variable when it is set and not empty, else the value.
+  static std::string Override(const char* variable, const std::string& value);
+};

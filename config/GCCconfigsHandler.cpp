@@ -1,0 +1,168 @@
+#include "config/GCCconfigsHandler.h"
+
+#include "config/DeploymentSettings.h"
+#include "config/GCCStaticData.h"
+#include "config/LumoParseJsonConfig.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/PerRun.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneManager.h"
+
+using nlohmann::json;
+
+namespace {
+
+// jsonNode[provider]["config"][param], or null.
+const json* Param(const json& document, const std::string& provider, const std::string& param) {
+  if (!document.is_object() || !document.contains(provider)) return nullptr;
+  const json& section = document[provider];
+  if (!section.is_object() || !section.contains("config") || !section["config"].is_object()) return nullptr;
+  const json& config = section["config"];
+  if (!config.contains(param) || config[param].is_null()) return nullptr;
+  return &config[param];
+}
+
+const json* ParamOrLog(const json& document, const std::string& provider, const std::string& param) {
+  const json* value = Param(document, provider, param);
+  if (!value) engine::Log::Error("Не найден \"" + param + "\" параметр");
+  return value;
+}
+
+}  // namespace
+
+GCCconfigsHandler::State& GCCconfigsHandler::S() { return engine::PerRun<State>(); }
+
+void GCCconfigsHandler::isInitPlugin(std::function<void()> callback) {
+  if (S().isInit) {
+    callback();
+    return;
+  }
+  S().EndInit.Subscribe([callback = std::move(callback)] {
+    try {
+      callback();
+    } catch (const std::exception& error) {
+      engine::Log::Exception(error);
+    }
+  });
+}
+
+void GCCconfigsHandler::OnCreate() {
+  engine::Ref<GCCconfigsHandler> self(this);
+  LumoConfigsParser::LumoParseJsonConfig::isParseEnd([self] {
+    if (!self) return;
+    State& s = S();
+    if (s.Instance && s.Instance != self) {
+      engine::Destroy(self->Owner());
+      return;
+    }
+    s.Instance = self;
+    engine::DontDestroyOnLoad(self->Owner());
+    self->Load();
+  });
+}
+
+void GCCconfigsHandler::Load() {
+  State& s = S();
+  if (GCCStaticData::UpdateVersionApp()) engine::PrefStore::DeleteKey(s.key);
+  s.mod = GCCStaticData::GetMod();
+  s.UID = GCCStaticData::GetUniqueID();
+  const GCCStaticData& data = GCCStaticData::Get();
+  const std::string url = data.main_acs_domain + data.url_acs;
+  const std::string body =
+      "{\"mode\": \"" + s.mod + "\",\"uid\": \"" + s.UID + "\", \"configs\":" + data.options_acs + "}";
+  StartRoutine(Request(url, body));
+}
+
+engine::Routine GCCconfigsHandler::Request(std::string url, std::string body) {
+  auto request = engine::Http::Post(url, std::move(body), {{"Content-Type", "application/json"}},
+                                    DeploymentSettings::Get().configRequestTimeout);
+  co_await engine::Await(request);
+  State& s = S();
+  const engine::HttpResponse& response = request->Response();
+  if (!response.Succeeded()) {
+    engine::Log::Error("<b>Request result: " + response.error + "</b>");
+    s.default_storage_config_load = "error";
+  } else {
+    engine::Log::Info("<color=green><b>Request result: Success</b></color>");
+    s.postRequestResult = response.body;
+  }
+  ApplyConfigs();
+}
+
+bool GCCconfigsHandler::AnswerIsUsable() {
+  State& s = S();
+  if (s.default_storage_config_load == "error") return false;
+  s.default_storage_config_load = s.postRequestResult;
+  s.error = json::parse(s.postRequestResult, nullptr, false);
+  if (!s.error.is_object()) return false;
+  const std::string& requested = LumoAppParamsInside::Get().options.provider;
+  for (const char* section : {"offers", "balance", "lumo_behaviour"}) {
+    if (requested.find(section) == std::string::npos) continue;
+    try {
+      if (s.error.contains(section) && s.error[section].contains("error") && !s.error[section]["error"].is_null())
+        return false;
+    } catch (const json::exception& error) {
+      engine::Log::Exception(error);
+      return false;
+    }
+  }
+  return true;
+}
+
+void GCCconfigsHandler::ApplyConfigs() {
+  State& s = S();
+  const bool usable = AnswerIsUsable();
+  if (!usable) s.balancer_config = "error";
+  std::string chosen;
+  if (usable) {
+    chosen = s.default_storage_config_load;
+    engine::Log::Info("<color=green><b>Получение конфигураций с сервера завершено успешно</b></color>");
+  } else if (engine::PrefStore::HasKey(s.key)) {
+    chosen = engine::PrefStore::GetString(s.key);
+    engine::Log::Error("<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из PrefStore</b>");
+  } else {
+    chosen = LumoConfigsParser::LumoParseJsonConfig::S().default_storage_config;
+    engine::Log::Error(
+        "<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из default_storage_config</b>");
+  }
+  s.default_storage_config = chosen;
+  engine::PrefStore::SetString(s.key, chosen);
+  engine::PrefStore::Save();
+  s.jsonNode = json::parse(engine::PrefStore::GetString(s.key), nullptr, false);
+  s.isInit = true;
+  s.EndInit.Raise();
+}
+
+std::string GCCconfigsHandler::GetParamToString(const std::string& provider, const std::string& param) {
+  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  return value ? value->dump() : "error";
+}
+
+int GCCconfigsHandler::GetParamToInt(const std::string& provider, const std::string& param) {
+  const json stored = json::parse(engine::PrefStore::GetString(KEY), nullptr, false);
+  const json* value = ParamOrLog(stored, provider, param);
+  return value && value->is_number() ? value->get<int>() : 0;
+}
+
+float GCCconfigsHandler::GetParamFloat(const std::string& provider, const std::string& param) {
+  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  return value && value->is_number() ? value->get<float>() : 0.0f;
+}
+
+bool GCCconfigsHandler::GetParamBool(const std::string& provider, const std::string& param) {
+  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  return value && value->is_boolean() && value->get<bool>();
+}
+
+json GCCconfigsHandler::GetParamObject(const std::string& provider, const std::string& param) {
+  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  return value && value->is_object() ? *value : json("");
+}
+
+json GCCconfigsHandler::GetParamJSONArray(const std::string& provider, const std::string& param) {
+  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  return value && value->is_array() ? *value : json::array();
+}
+
+void GCCconfigsHandler::GCCConfigs() { engine::Log::Error("Метод GCCConfigs устарел, пожалуйста, не используйте его"); }

@@ -1,0 +1,58 @@
+#pragma once
+// Fetches the configuration document from the remote configuration service once per run,
+// checks the requested sections, falls back to the stored or the shipped copy, stores the chosen
+// document under "default_storage_config" and announces that the configuration is ready.
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+class GCCconfigsHandler : public engine::Component {
+ public:
+  static constexpr const char* KEY = "default_storage_config";
+
+  // Runs the callback at once when the configuration is ready, else once when it is; an
+  // exception from the callback is logged and the callbacks after it still run.
+  static void isInitPlugin(std::function<void()> callback);
+
+  // Parameters of the chosen document: jsonNode[provider]["config"][param].
+  static std::string GetParamToString(const std::string& provider, const std::string& param);
+  static int GetParamToInt(const std::string& provider, const std::string& param);
+  static float GetParamFloat(const std::string& provider, const std::string& param);
+  static bool GetParamBool(const std::string& provider, const std::string& param);
+  static nlohmann::json GetParamObject(const std::string& provider, const std::string& param);
+  static nlohmann::json GetParamJSONArray(const std::string& provider, const std::string& param);
+  // Deprecated: only says so.
+  static void GCCConfigs();
+
+  // Class-wide state (one run).
+  struct State {
+    engine::Ref<GCCconfigsHandler> Instance;
+    std::string mod;
+    std::string UID;
+    std::string postRequestResult;
+    std::string balancer_config;
+    std::string key = KEY;
+    bool isInit = false;
+    engine::Event<> EndInit;
+    nlohmann::json error;
+    nlohmann::json jsonNode;
+    std::string default_storage_config;
+    std::string default_storage_config_load;
+  };
+  static State& S();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Load();
+  engine::Routine Request(std::string url, std::string body);
+  void ApplyConfigs();
+  // Whether the parsed answer may be used: an object whose requested sections carry no error.
+  bool AnswerIsUsable();
+};

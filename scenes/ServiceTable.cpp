@@ -1,0 +1,21 @@
+#include "scenes/ServiceTable.h"
+
+#include "app/LumoLoggerConsole.h"
+#include "config/GCCconfigsHandler.h"
+#include "engine/SceneObject.h"
+#include "services/Manager.h"
+
+namespace scenes {
+
+std::vector<ServiceEntry> ServiceTable() {
+  return {
+      {"LumoLoggerConsole", &VornResourcesManager::enableLumoLogger, "LumoLogger",
+       [](engine::SceneObject& o) { o.AddComponent<LumoLoggerConsole>(); }, "    Lumo Logger"},
+      {"Manager", &VornResourcesManager::enableLumoManager, "LumoManager",
+       [](engine::SceneObject& o) { o.AddComponent<Lumo::Manager>(); }, "    Lumo Manager"},
+      {"GCCconfigsHandler", &VornResourcesManager::enableGameControlCenter, "GameControlCenter",
+       [](engine::SceneObject& o) { o.AddComponent<GCCconfigsHandler>(); }, "    Game Control Center"},
+  };
+}
+
+}  // namespace scenes

@@ -1,0 +1,74 @@
+#include "app/BoolPrefStore.h"
+#include "app/QuitManager.h"
+#include "app/SessionsCounter.h"
+#include "app/SettingsConfig.h"
+#include "app/UndestroyableLight.h"
+#include "app/UserSettings.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class SettingsTest : public testing_support::EngineTest {};
+
+TEST_F(SettingsTest, FlagsWriteTheirDefaultOnFirstRead) {
+  EXPECT_TRUE(BoolPrefStore::GetBool("AnimalsActive", true));
+  EXPECT_EQ(PrefStore::GetInt("AnimalsActive", -1), 1);
+  EXPECT_TRUE(BoolPrefStore::GetBool("AnimalsActive", false)) << "the stored value wins";
+  EXPECT_FALSE(BoolPrefStore::GetBool("FloraActive"));
+  EXPECT_TRUE(PrefStore::HasKey("FloraActive"));
+  PrefStore::SetInt("PeoplesActive", 2);
+  EXPECT_FALSE(BoolPrefStore::GetBool("PeoplesActive", true)) << "only 1 is true";
+  EXPECT_FALSE(BoolPrefStore::SetBool("PeoplesActive", false));
+  EXPECT_EQ(PrefStore::GetInt("PeoplesActive"), 0);
+}
+
+TEST_F(SettingsTest, VolumesStoreBeforeTheyAnnounce) {
+  float seen = -1;
+  UserSettings::MusicVolumeChanged().Subscribe([&] { seen = UserSettings::MusicVolume(); });
+  EXPECT_EQ(UserSettings::MusicVolume(), 0) << "0 until the slider is moved";
+  EXPECT_EQ(SettingsConfig::Shipped()->MusicVolume, 0.5f) << "what the slider shows meanwhile";
+  UserSettings::SetMusicVolume(0.7f);
+  EXPECT_FLOAT_EQ(seen, 0.7f);
+  EXPECT_FLOAT_EQ(PrefStore::GetFloat("music"), 0.7f);
+  int sounds = 0;
+  UserSettings::SoundVolumeChanged().Subscribe([&] { ++sounds; });
+  UserSettings::SetSoundVolume(0.2f);
+  EXPECT_EQ(sounds, 1);
+  EXPECT_FLOAT_EQ(UserSettings::SoundVolume(), 0.2f);
+}
+
+TEST_F(SettingsTest, EachSessionsCounterCountsARun) {
+  SceneObject::Create("a")->AddComponent<SessionsCounter>();
+  SceneObject::Create("b")->AddComponent<SessionsCounter>();
+  EXPECT_EQ(SessionsCounter::Count(), 2);
+}
+
+TEST_F(SettingsTest, KeptLightsAreNotDuplicatedWhenASceneLoadsAgain) {
+  SceneManager::SetBuildList({{"Lit", [] { SceneObject::Create("Sun")->AddComponent<UndestroyableLight>(); }}});
+  SceneManager::LoadScene(0);
+  Step();
+  SceneManager::LoadScene(0);
+  Step();
+  int suns = 0;
+  for (auto* light : FindObjectsOfType<UndestroyableLight>()) suns += light->Owner().Name() == "Sun";
+  EXPECT_EQ(suns, 1);
+}
+
+TEST_F(SettingsTest, EscapeAsksForTheQuitPopup) {
+  int asked = 0;
+  QuitManager::OnPopupCall().Subscribe([&] { ++asked; });
+  SceneObject::Create("quit")->AddComponent<QuitManager>();
+  Step();
+  Input::QueueKey(Key::Escape, true);
+  Step();
+  Input::QueueKey(Key::Escape, false);
+  Step();
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "config/GCCStaticData.h"
+#include "config/GCCconfigsHandler.h"
+#include "config/LumoParseJsonConfig.h"
+#include "engine/Device.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneObject.h"
+#include "tests/harness/ConfigFiles.h"
+#include "tests/harness/EngineTest.h"
+#include "tests/harness/LoopbackServer.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+class RemoteConfigTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    server.Routes().Post("/api/v1/get-config", [this](const httplib::Request& req, httplib::Response& res) {
+      {
+        std::lock_guard lock(mutex);
+        body = req.body;
+        contentType = req.get_header_value("Content-Type");
+      }
+      if (answer == "hang") {
+        for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
+      }
+      res.status = status;
+      res.set_content(answer, "application/json");
+    });
+    server.Start();
+    app = testing_support::DefaultAppConfig(server.Url());
+  }
+  void TearDown() override {
+    stopping = true;
+    EngineTest::TearDown();
+  }
+
+  // Starts the parser and the handler and runs frames until the configuration is applied.
+  void Run() {
+    testing_support::WriteConfigFiles(Temp(), app, testing_support::DefaultStorageConfig());
+    SceneObject::Create("LumoConfigsParser")->AddComponent<LumoConfigsParser::LumoParseJsonConfig>();
+    SceneObject::Create("GameControlCenter")->AddComponent<GCCconfigsHandler>();
+    ASSERT_TRUE(StepUntil([] { return GCCconfigsHandler::S().isInit; }, 10));
+  }
+  std::string ChosenVersion() { return GCCconfigsHandler::S().jsonNode["balance"]["version"].get<std::string>(); }
+  std::string Body() {
+    std::lock_guard lock(mutex);
+    return body;
+  }
+
+  testing_support::LoopbackServer server;
+  json app;
+  std::string answer = testing_support::ServiceDocument("served").dump();
+  int status = 200;
+  std::mutex mutex;
+  std::string body, contentType;
+  std::atomic<bool> stopping = false;
+};
+
+TEST_F(RemoteConfigTest, TheAnswerIsCheckedStoredAndAnnounced) {
+  int ready = 0;
+  GCCconfigsHandler::isInitPlugin([&] { ++ready; });
+  Run();
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(ChosenVersion(), "served");
+  EXPECT_EQ(json::parse(PrefStore::GetString("default_storage_config")), json::parse(answer));
+  EXPECT_TRUE(Logs().Contains("<color=green><b>Request result: Success</b></color>"));
+  EXPECT_TRUE(Logs().Contains("Получение конфигураций с сервера завершено успешно"));
+  const std::string uid = PrefStore::GetString("uniqueID");
+  EXPECT_EQ(Body(), "{\"mode\": \"live\",\"uid\": \"" + uid +
+                        "\", \"configs\":[{\"provider\":\"lumo_behaviour\"},{\"provider\":\"balance\"}]}");
+  EXPECT_EQ(contentType, "application/json");
+  int late = 0;
+  GCCconfigsHandler::isInitPlugin([&] { ++late; });
+  EXPECT_EQ(late, 1);
+}
+
+TEST_F(RemoteConfigTest, OtherBuildTypesAskInTestMode) {
+  app["build_params"]["build_type"] = "Release";
+  Run();
+  EXPECT_NE(Body().find("{\"mode\": \"test\","), std::string::npos);
+}
+
+TEST_F(RemoteConfigTest, FlawedAnswersFallBackToTheStoredThenTheShippedCopy) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"500", [&] { status = 500; }},
+      {"not JSON", [&] { answer = "<html>oops</html>"; }},
+      {"a requested section with an error", [&] {
+         json doc = testing_support::ServiceDocument("served");
+         doc["balance"]["error"] = "quota";
+         answer = doc.dump();
+       }},
+      {"no answer in time", [&] {
+         app["deployment"]["config_request_timeout"] = 0.3;
+         answer = "hang";
+       }},
+      {"refused", [&] { app["acs"]["main_acs_domain"] = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool stored : {false, true}) {
+      Restart();
+      app = testing_support::DefaultAppConfig(server.Url());
+      answer = testing_support::ServiceDocument("served").dump();
+      status = 200;
+      PrefStore::DeleteAll();
+      PrefStore::SetString("vers_app", Device::AppVersion());  // not a first run of this version
+      if (stored) PrefStore::SetString("default_storage_config", testing_support::ServiceDocument("stored").dump());
+      c.spoil();
+      Logs().Clear();
+      Run();
+      EXPECT_EQ(ChosenVersion(), stored ? "stored" : "shipped") << c.what;
+      EXPECT_TRUE(Logs().Contains(LogLevel::Error, stored ? "конфигурации взяты из PrefStore"
+                                                          : "конфигурации взяты из default_storage_config"))
+          << c.what;
+      EXPECT_EQ(GCCconfigsHandler::S().balancer_config, "error") << c.what;
+    }
+  }
+}
+
+TEST_F(RemoteConfigTest, AnErrorInASectionThatWasNotRequestedIsAccepted) {
+  json doc = testing_support::ServiceDocument("served");
+  doc["offers"] = {{"error", "not asked for"}, {"version", "x"}, {"config", json::object()}};
+  answer = doc.dump();
+  Run();
+  EXPECT_EQ(ChosenVersion(), "served");
+}
+
+TEST_F(RemoteConfigTest, ANewVersionDropsTheStoredCopyBeforeAsking) {
+  PrefStore::SetString("vers_app", "0.0.0-older");
+  PrefStore::SetString("default_storage_config", testing_support::ServiceDocument("stored").dump());
+  status = 500;
+  Run();
+  EXPECT_EQ(ChosenVersion(), "shipped");
+  EXPECT_EQ(PrefStore::GetString("vers_app"), Device::AppVersion());
+}
+
+TEST_F(RemoteConfigTest, Getters) {
+  Run();
+  EXPECT_EQ(GCCconfigsHandler::GetParamToString("balance", "Version"), "\"served\"");
+  EXPECT_EQ(GCCconfigsHandler::GetParamToInt("balance", "Count"), 3);
+  EXPECT_EQ(GCCconfigsHandler::GetParamToString("balance", "Absent"), "error");
+  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Не найден \"Absent\" параметр"));
+  EXPECT_EQ(GCCconfigsHandler::GetParamJSONArray("balance", "Absent"), json::array());
+  EXPECT_FALSE(GCCconfigsHandler::GetParamBool("balance", "Absent"));
+}
+
+TEST_F(RemoteConfigTest, ACallbackThatThrowsDoesNotStopTheOthers) {
+  int after = 0;
+  GCCconfigsHandler::isInitPlugin([] { throw std::runtime_error("callback failed"); });
+  GCCconfigsHandler::isInitPlugin([&] { ++after; });
+  Run();
+  EXPECT_EQ(after, 1);
+  EXPECT_TRUE(Logs().Contains(LogLevel::Exception, "callback failed"));
+}
+
+TEST_F(RemoteConfigTest, TheUniqueIdIsStableAcrossRuns) {
+  const std::string first = GCCStaticData::GetUniqueID();
+  EXPECT_EQ(GCCStaticData::GetUniqueID(), first);
+  Restart();
+  EXPECT_EQ(GCCStaticData::GetUniqueID(), first);
+}
+
+}  // namespace
