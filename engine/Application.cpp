@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,7 @@ void Application::RunFrame(double realDelta) {
   detail::InputBeginFrame();
   world.StartPending();
   world.RunFixedSteps(Time::FrameTime());
-  PointerEventsPhase().Raise();
+  EventSystem::Process();
   world.StartPending();
   world.RunUpdates();
   Http::Poll();
@@ -85,11 +86,6 @@ int Application::ExitCode() { return S().exitCode; }
 
 void Application::NotifyFocus(bool focused) { World::Get().NotifyFocus(focused); }
 void Application::NotifyPause(bool paused) { World::Get().NotifyPause(paused); }
-
-Event<>& Application::PointerEventsPhase() {
-  static Event<> phase;
-  return phase;
-}
 
 Event<>& Application::RenderPhase() {
   static Event<> phase;

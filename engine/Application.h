@@ -41,8 +41,7 @@ int ExitCode();
 void NotifyFocus(bool focused);
 void NotifyPause(bool paused);
 
-// Phase hooks filled by the layers above the core (the UI event system, the renderer).
-Event<>& PointerEventsPhase();
+// Raised when the frame is to be drawn (the renderer listens).
 Event<>& RenderPhase();
 
 }  // namespace Application

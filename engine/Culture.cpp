@@ -65,4 +65,17 @@ int Culture::CharacterCount(const std::string& text) {
   return count;
 }
 
+std::u32string DecodeUtf8(const std::string& text) {
+  const icu::UnicodeString u = U(text);
+  std::u32string out(static_cast<std::size_t>(u.countChar32()), U'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  u.toUTF32(reinterpret_cast<UChar32*>(out.data()), static_cast<int32_t>(out.size()), status);
+  return out;
+}
+
+std::string EncodeUtf8(const std::u32string& text) {
+  return Utf8(icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
+                                            static_cast<int32_t>(text.size())));
+}
+
 }  // namespace engine

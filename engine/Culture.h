@@ -18,3 +18,11 @@ std::string FormatShortTime(int hour, int minute, const std::string& locale);
 int CharacterCount(const std::string& text);
 
 }  // namespace engine::Culture
+
+namespace engine {
+
+// The code points of a UTF-8 text (invalid bytes become U+FFFD), and back.
+std::u32string DecodeUtf8(const std::string& text);
+std::string EncodeUtf8(const std::u32string& text);
+
+}  // namespace engine

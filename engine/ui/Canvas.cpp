@@ -1,0 +1,55 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+
+namespace engine {
+
+float Canvas::ScaleFactor() const { return scaleFactor > 0 ? scaleFactor : Screen::Dpi() / Screen::DEFAULT_DPI; }
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : FindObjectsOfType<Canvas>())
+    if (canvas->IsActiveAndEnabled() && !canvas->GetTransform().Parent()) roots.push_back(canvas);
+  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return roots;
+}
+
+namespace {
+
+// Walks the enabled groups from the object up; stops after a group that ignores its parents.
+template <class Visit>
+void ForEachGroup(const SceneObject& object, Visit visit) {
+  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+    for (CanvasGroup* group : t->Owner().GetComponents<CanvasGroup>()) {
+      if (!group->IsActiveAndEnabled()) continue;
+      visit(*group);
+      if (group->ignoreParentGroups) return;
+    }
+  }
+}
+
+}  // namespace
+
+float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
+  float alpha = 1;
+  ForEachGroup(object, [&](const CanvasGroup& g) { alpha *= Clamp01(g.alpha); });
+  return alpha;
+}
+
+bool CanvasGroup::IsInteractable(const SceneObject& object) {
+  bool interactable = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { interactable = interactable && g.interactable; });
+  return interactable;
+}
+
+bool CanvasGroup::BlocksRaycasts(const SceneObject& object) {
+  bool blocks = true;
+  ForEachGroup(object, [&](const CanvasGroup& g) { blocks = blocks && g.blocksRaycasts; });
+  return blocks;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The root of a tree of interface elements, drawn over the screen in sort order.
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+  // Screen pixels per interface unit; 0 takes the display's density (dpi / 96).
+  float scaleFactor = 0;
+
+  float ScaleFactor() const;
+  // Canvases of the loaded scenes that are active, lowest sort order first (drawn first).
+  static std::vector<Canvas*> InDrawOrder();
+};
+
+// Multiplies opacity, interactivity and pointer blocking down the hierarchy.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  // A group that ignores the groups above it.
+  bool ignoreParentGroups = false;
+
+  // The effective values for an object: the product over its groups up the hierarchy.
+  static float EffectiveAlpha(const SceneObject& object);
+  static bool IsInteractable(const SceneObject& object);
+  static bool BlocksRaycasts(const SceneObject& object);
+};
+
+}  // namespace engine

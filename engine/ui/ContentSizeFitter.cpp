@@ -1,0 +1,18 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void ContentSizeFitter::Fit() {
+  auto* rect = Owner().GetComponent<RectTransform>();
+  if (!rect || !fitVertical) return;
+  const float height = Layout::PreferredHeight(Owner());
+  const Vector2 size = rect->SizeDelta();
+  const float anchorSpan = rect->LocalRect().height - size.y;  // the part the anchors give
+  rect->SetSizeDelta({size.x, height - anchorSpan});
+}
+
+}  // namespace engine
