@@ -1,0 +1,91 @@
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Layout.h"
+#include "tests/engine/ui/UiTest.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutTest : public UiTest {};
+
+TEST_F(LayoutTest, AnchorsAndOffsetsPlaceTheRectangle) {
+  struct Case {
+    const char* what;
+    Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {"fixed box at the lower left", {0, 0}, {0, 0}, {10, 20}, {110, 70}, {10, 20, 100, 50}},
+      {"stretched with insets", {0, 0}, {1, 1}, {10, 10}, {-10, -20}, {10, 10, 780, 570}},
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -25}, {50, 25}, {350, 275, 100, 50}},
+      {"top strip", {0, 1}, {1, 1}, {0, -40}, {0, 0}, {0, 560, 800, 40}},
+      {"right half", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, {400, 0, 400, 600}},
+  };
+  for (const Case& c : cases) {
+    RectTransform* rt = Element("e", nullptr, c.anchorMin, c.anchorMax, c.offsetMin, c.offsetMax);
+    EXPECT_EQ(rt->ScreenRect(), c.expected) << c.what;
+    DestroyImmediate(rt->Owner());
+  }
+}
+
+TEST_F(LayoutTest, ChildrenFollowTheirParentItsScaleAndTheCanvasScale) {
+  RectTransform* panel = Box("panel", {100, 100}, {200, 100});
+  RectTransform* child = Element("child", &panel->Owner(), {0, 0}, {1, 1}, {10, 10}, {-10, -10});
+  EXPECT_EQ(child->ScreenRect(), (Rect{110, 110, 180, 80}));
+  panel->pivot = {0, 0};  // keeps the box in place: its offsets are unchanged
+  panel->GetTransform().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(child->ScreenRect(), (Rect{120, 120, 360, 160}));
+  panel->GetTransform().SetLocalScale({1, 1, 1});
+  canvas->scaleFactor = 2;  // a dense display: units become two pixels
+  EXPECT_EQ(child->ScreenRect(), (Rect{220, 220, 360, 160}));
+}
+
+TEST_F(LayoutTest, AnchoredPositionSizeAndEdgeOffsets) {
+  RectTransform* rt = Element("e", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50});
+  EXPECT_EQ(rt->AnchoredPosition(), Vector2(0, 0));
+  rt->SetAnchoredPosition({20, -10});
+  EXPECT_EQ(rt->ScreenRect(), (Rect{370, 240, 100, 100}));
+  rt->SetSizeDelta({40, 40});
+  EXPECT_EQ(rt->ScreenRect(), (Rect{400, 270, 40, 40}));
+  rt->SetAnchors({0, 0}, {1, 1});
+  EXPECT_EQ(rt->ScreenRect(), (Rect{400, 270, 40, 40})) << "re-anchoring keeps the rectangle";
+}
+
+TEST_F(LayoutTest, VerticalListFitsItsContent) {
+  RectTransform* content = Element("content", nullptr, {0, 1}, {1, 1}, {0, -10}, {0, 0}, false);
+  content->pivot = {0.5f, 1};
+  auto* group = content->Owner().AddComponent<VerticalLayoutGroup>();
+  group->spacing = 5;
+  group->paddingTop = 10;
+  content->Owner().AddComponent<ContentSizeFitter>();
+  for (float height : {30.f, 40.f, 50.f}) {
+    RectTransform* item = Box("item", {0, 0}, {10, 10}, &content->Owner());
+    item->Owner().AddComponent<LayoutElement>()->preferredHeight = height;
+  }
+  RectTransform* hidden = Box("hidden", {0, 0}, {10, 10}, &content->Owner());
+  hidden->Owner().SetActive(false);
+  Layout::Apply();
+  EXPECT_FLOAT_EQ(content->LocalRect().height, 10 + 30 + 5 + 40 + 5 + 50);
+  EXPECT_EQ(content->ScreenRect().yMax(), 600) << "grows downwards from the top";
+  const Rect second = content->GetTransform().GetChild(1).Owner().GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_EQ(second, (Rect{0, 600 - 10 - 30 - 5 - 40, 800, 40}));
+}
+
+TEST_F(LayoutTest, TextLinesBreakAtTheWidth) {
+  RectTransform* rt = Box("label", {0, 0}, {100, 50});
+  auto* text = rt->Owner().AddComponent<Text>();
+  text->fontSize = 20;  // the fallback measurer: 10 units a Latin character, 20 a wide one
+  text->text = "one two three";
+  EXPECT_EQ(text->LineStartIndices(), (std::vector<int>{0, 8}));
+  text->text = "日本語のテキスト";
+  EXPECT_EQ(text->LineStartIndices(), (std::vector<int>{0, 5}));
+  text->wrap = false;
+  EXPECT_EQ(text->LineStartIndices(), (std::vector<int>{0}));
+  EXPECT_FLOAT_EQ(text->PreferredHeight(), 24);
+}
+
+}  // namespace
