@@ -9,6 +9,8 @@
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scenes/BuildList.h"
 #include "scenes/ServiceTable.h"
 #include "tests/harness/ConfigFiles.h"
@@ -134,6 +136,13 @@ TEST_F(StartupTest, TheShippedBuildListStartsAndCountsTheRun) {
   EXPECT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "GlobeMainScene"; }));
   EXPECT_EQ(PrefStore::GetInt("SESSION"), 1);
   EXPECT_EQ(Time::TargetFrameRate(), 60);
+  Step();
+  EXPECT_EQ(FindObject("VersionLabel")->GetComponent<Text>()->text, "served") << "quotes taken off";
+  const Vector2 exit = FindObject("ExitButton")->GetComponent<RectTransform>()->ScreenRect().Center();
+  PressAt(exit);
+  Release();
+  Step();
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST(CustomSceneManagerTest, SceneNames) {

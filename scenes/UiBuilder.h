@@ -1,0 +1,30 @@
+#pragma once
+// Helpers for scene builders that lay out interface elements.
+
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace scenes::ui {
+
+// A screen-space canvas at the root.
+engine::Canvas* CreateCanvas(const std::string& name, int sortOrder);
+// An element inside the parent, placed by anchors and offsets.
+engine::RectTransform* CreateElement(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchorMin,
+                                     engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax);
+// An element that fills its parent.
+engine::RectTransform* CreateFill(const std::string& name, engine::SceneObject& parent);
+engine::Image* AddImage(engine::SceneObject& object, engine::Vector4 color, engine::SpriteRef sprite = nullptr);
+engine::Text* AddText(engine::SceneObject& object, const std::string& text, float fontSize,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                      engine::Vector4 color = {1, 1, 1, 1});
+// A button with a background and a centred label.
+engine::Button* CreateButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchor,
+                             engine::Vector2 offsetMin, engine::Vector2 offsetMax, const std::string& label);
+
+}  // namespace scenes::ui
