@@ -60,8 +60,10 @@ void LumoParseJsonConfig::OnCreate() {
   s.DebugMode = DebugFlags::ReadStored(TAG);
   s.Instance = this;
   engine::DontDestroyOnLoad(Owner());
-  StartRoutine(ReadAppConfig());
-  StartRoutine(ReadDefaultStorageConfig());
+  StartRoutine(ReadConfig(APP_CONFIG_FILE, &State::parsingAppParams, &State::appInfoError, &State::app_config,
+                          &LumoParseJsonConfig::ParseAppConfig));
+  StartRoutine(ReadConfig(DEFAULT_STORAGE_CONFIG_FILE, &State::parsingDefaultParams, &State::defaultInfoError,
+                          &State::default_storage_config, &LumoParseJsonConfig::ParseDefaultStorageConfig));
 }
 
 engine::Routine LumoParseJsonConfig::ReadFile(const char* fileName, std::string& text, bool& found) {
@@ -83,32 +85,20 @@ engine::Routine LumoParseJsonConfig::ReadFile(const char* fileName, std::string&
   text = content.str();
 }
 
-engine::Routine LumoParseJsonConfig::ReadAppConfig() {
+engine::Routine LumoParseJsonConfig::ReadConfig(const char* fileName, bool State::*parsing, bool State::*error,
+                                                std::string State::*text,
+                                                void (LumoParseJsonConfig::*parse)(const std::string&)) {
   State& s = S();
-  s.parsingAppParams = true;
-  std::string text;
+  s.*parsing = true;
+  std::string content;
   bool found = false;
-  co_await ReadFile(APP_CONFIG_FILE, text, found);
+  co_await ReadFile(fileName, content, found);
   if (!found) {
-    Fail("Отсутствует файл app_config.json", s.appInfoError);
+    Fail(std::string("Отсутствует файл ") + fileName, s.*error);
     co_return;
   }
-  s.app_config = text;
-  ParseAppConfig(text);
-}
-
-engine::Routine LumoParseJsonConfig::ReadDefaultStorageConfig() {
-  State& s = S();
-  s.parsingDefaultParams = true;
-  std::string text;
-  bool found = false;
-  co_await ReadFile(DEFAULT_STORAGE_CONFIG_FILE, text, found);
-  if (!found) {
-    Fail("Отсутствует файл default_storage_config.json", s.defaultInfoError);
-    co_return;
-  }
-  s.default_storage_config = text;
-  ParseDefaultStorageConfig(text);
+  s.*text = content;
+  (this->*parse)(content);
 }
 
 void LumoParseJsonConfig::ParseAppConfig(const std::string& text) {

@@ -67,8 +67,9 @@ class LumoParseJsonConfig : public engine::Component {
   void OnCreate() override;
 
  private:
-  engine::Routine ReadAppConfig();
-  engine::Routine ReadDefaultStorageConfig();
+  // Reads one of the two files and parses it; a missing file ends the application.
+  engine::Routine ReadConfig(const char* fileName, bool State::*parsing, bool State::*error, std::string State::*text,
+                             void (LumoParseJsonConfig::*parse)(const std::string&));
   // The file's text (fetched when the shipped folder is an address); false when it is missing.
   engine::Routine ReadFile(const char* fileName, std::string& text, bool& found);
   void ParseAppConfig(const std::string& text);

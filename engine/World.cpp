@@ -262,26 +262,17 @@ void World::RunUpdates() {
   }
 }
 
-void World::NotifyFocus(bool focused) {
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    Component* c = components[i];
-    if (!c->live_ || c->destroyed_) continue;
-    try {
-      c->OnFocusChanged(focused);
-    } catch (const std::exception& error) {
-      Log::Exception(c->TypeName() + ".OnFocusChanged: " + error.what());
-    }
-  }
-}
+void World::NotifyFocus(bool focused) { Notify(&Component::OnFocusChanged, "OnFocusChanged", focused); }
+void World::NotifyPause(bool paused) { Notify(&Component::OnPauseChanged, "OnPauseChanged", paused); }
 
-void World::NotifyPause(bool paused) {
+void World::Notify(void (Component::*hook)(bool), const char* hookName, bool value) {
   for (std::size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i];
     if (!c->live_ || c->destroyed_) continue;
     try {
-      c->OnPauseChanged(paused);
+      (c->*hook)(value);
     } catch (const std::exception& error) {
-      Log::Exception(c->TypeName() + ".OnPauseChanged: " + error.what());
+      Log::Exception(c->TypeName() + "." + hookName + ": " + error.what());
     }
   }
 }

@@ -121,6 +121,7 @@ class World {
 
  private:
   static std::unique_ptr<World>& Slot();
+  void Notify(void (Component::*hook)(bool), const char* hookName, bool value);
   void DestroyTree(SceneObject& object);
 };
 
