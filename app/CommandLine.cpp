@@ -20,7 +20,7 @@ bool ParseWindow(const std::string& text, int& width, int& height) {
 
 const char* Usage() {
   return "usage: terrella [--language NAME] [--data-dir DIR] [--window WxH] [--headless]\n"
-         "                [--frames N] [--screenshot FILE]\n";
+         "                [--frames N] [--screenshot FILE] [--demo]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +40,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.help = true;
     } else if (arg == "--headless") {
       line.headless = true;
+    } else if (arg == "--demo") {
+      line.demo = true;
     } else if (arg == "--language") {
       if (!value(line.language)) return std::nullopt;
     } else if (arg == "--data-dir") {

@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;     // --headless
   int frames = -1;           // --frames N; −1 runs until quit
   std::string screenshot;    // --screenshot FILE
+  bool demo = false;         // --demo: the controls demonstration instead of the globe
   bool help = false;         // --help
 };
 

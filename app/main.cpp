@@ -5,13 +5,13 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "backend/sdl/SdlPlatform.h"
 #include "engine/Application.h"
-#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
-#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "scenes/BuildList.h"
+#include "scenes/DemoScreen.h"
 
 namespace {
 
@@ -40,14 +40,6 @@ int main(int argc, char** argv) {
     std::cout << app::Usage();
     return 0;
   }
-  if (!line->headless) {
-    std::cerr << "terrella: this build has no window backend yet; run with --headless\n";
-    return 2;
-  }
-  if (!line->screenshot.empty()) {
-    std::cerr << "terrella: this build has no renderer yet, so --screenshot cannot be written\n";
-    return 2;
-  }
 
   const std::filesystem::path assets = AssetsDir();
   engine::ApplicationOptions options;
@@ -56,10 +48,20 @@ int main(int argc, char** argv) {
   options.streamingAssets = assets / "StreamingAssets";
   options.language = line->language;
   engine::Application::Init(options);
-  engine::Screen::SetSize(line->windowWidth, line->windowHeight);
-  engine::SceneManager::SetBuildList(scenes::BuildList());
+  if (line->demo)
+    engine::SceneManager::SetBuildList({{"Demo", scenes::BuildDemo}});
+  else
+    engine::SceneManager::SetBuildList(scenes::BuildList());
   engine::SceneManager::LoadScene(0);
-  const int exitCode = engine::RunWithoutWindow(line->frames);
+
+  backend::PlatformOptions platform;
+  platform.width = line->windowWidth;
+  platform.height = line->windowHeight;
+  platform.headless = line->headless;
+  platform.frames = line->frames;
+  platform.screenshot = line->screenshot;
+  platform.assetsRoot = assets;
+  const int exitCode = backend::RunWithWindow(platform);
   engine::Log::Info("terrella: ran " + std::to_string(engine::Time::FrameCount()) + " frames, ending in scene \"" +
                     engine::SceneManager::ActiveSceneName() + "\"");
   engine::Application::Shutdown();

@@ -1,6 +1,8 @@
 #include "scenes/DemoScreen.h"
 
+#include "engine/Camera.h"
 #include "engine/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
@@ -99,7 +101,7 @@ void CreateList(SceneObject& parent) {
 
 void BuildDemoScreen() {
   engine::Canvas* canvas = ui::CreateCanvas("DemoCanvas", 0);
-  engine::RectTransform* panel = ui::CreateElement("Panel", canvas->Owner(), {0.5f, 0}, {0.5f, 1}, {-220, 20}, {220, -20});
+  engine::RectTransform* panel = ui::CreateElement("Panel", canvas->Owner(), {1, 0}, {1, 1}, {-460, 20}, {-20, -20});
   ui::AddImage(panel->Owner(), PANEL);
   SceneObject& p = panel->Owner();
   engine::RectTransform* title = ui::CreateElement("Title", p, {0, 1}, {1, 1}, {24, -56}, {-24, -16});
@@ -117,6 +119,39 @@ void BuildDemoScreen() {
   CreateCheckbox(p, *status);
   CreateInputField(p, *status);
   CreateList(p);
+}
+
+void BuildDemo() {
+  SceneObject* rig = SceneObject::Create("CameraRig");
+  rig->GetTransform().SetLocalEulerAngles({15, 20, 0});
+  SceneObject* cameraObject = SceneObject::Create("Main Camera", &rig->GetTransform());
+  cameraObject->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+  cameraObject->GetTransform().SetLocalPosition({0, 0, -330});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->background = engine::CameraBackground::StarField;
+  camera->clearColor = {0.01f, 0.01f, 0.03f, 1};
+
+  SceneObject* sun = SceneObject::Create("Sun");
+  sun->GetTransform().SetLocalEulerAngles({20, 40, 0});
+  sun->AddComponent<engine::Light>();
+
+  SceneObject* earth = SceneObject::Create("Earth");
+  earth->GetTransform().SetLocalPosition({-60, 0, 0});
+  auto* renderer = earth->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Sphere(100, 96, 48);
+  renderer->material = std::make_shared<engine::Material>();
+  renderer->material->kind = engine::MaterialKind::Globe;
+  renderer->material->texture = "world/earth_day.jpg";
+  renderer->material->nightTexture = "world/earth_night.jpg";
+  earth->AddComponent<engine::ParticleEffect>()->maxParticleSize = 118;
+
+  SceneObject* label = SceneObject::Create("Label", &earth->GetTransform());
+  label->GetTransform().SetLocalPosition({0, 0, -104});
+  auto* text = label->AddComponent<engine::TextMesh>();
+  text->text = "Terrella · Земля · 地球 · 지구 · الأرض";
+  text->characterSize = 9;
+
+  BuildDemoScreen();
 }
 
 }  // namespace scenes

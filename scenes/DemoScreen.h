@@ -6,5 +6,7 @@
 namespace scenes {
 
 void BuildDemoScreen();
+// The demonstration screen over a lit, textured Earth in a star field.
+void BuildDemo();
 
 }  // namespace scenes

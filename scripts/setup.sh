@@ -10,6 +10,8 @@ PACKAGES=(
   libfreetype-dev libharfbuzz-dev libfontconfig-dev libfribidi-dev libicu-dev
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  libgl1-mesa-dri libegl-mesa0
+  fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fonts-nanum fonts-font-awesome fonts-noto-color-emoji
 )
 
 missing=()

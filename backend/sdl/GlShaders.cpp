@@ -1,0 +1,136 @@
+#include "backend/sdl/GlShaders.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace backend {
+namespace {
+
+GLuint CompileStage(GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    engine::Log::Error(std::string("renderer: shader does not compile: ") + log);
+  }
+  return shader;
+}
+
+GlProgram Link(const char* vertex, const char* fragment) {
+  GlProgram program{glCreateProgram()};
+  const GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex), fs = CompileStage(GL_FRAGMENT_SHADER, fragment);
+  glAttachShader(program.id, vs);
+  glAttachShader(program.id, fs);
+  glLinkProgram(program.id);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(program.id, sizeof log, nullptr, log);
+    engine::Log::Error(std::string("renderer: shaders do not link: ") + log);
+  }
+  return program;
+}
+
+const char* SPRITE_VS = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 transform;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = uv;
+  vColor = color;
+  gl_Position = transform * vec4(position, 1.0);
+})";
+
+const char* SPRITE_FS = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D picture;
+uniform int glow;
+out vec4 outColor;
+void main() {
+  if (glow == 1) {
+    float d = length(vUv * 2.0 - 1.0);
+    float a = smoothstep(1.0, 0.55, d) * smoothstep(0.2, 0.6, d);
+    outColor = vec4(vColor.rgb, vColor.a * a);
+  } else {
+    outColor = texture(picture, vUv) * vColor;
+  }
+})";
+
+const char* MESH_VS = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+uniform mat4 model;
+uniform mat4 viewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vNormal = normalize(mat3(model) * normal);
+  vUv = uv;
+  gl_Position = viewProjection * model * vec4(position, 1.0);
+})";
+
+const char* MESH_FS = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D dayTexture;
+uniform sampler2D nightTexture;
+uniform vec4 color;
+uniform int lit;
+uniform int globe;
+uniform float nightAmount;
+uniform int lightCount;
+uniform vec3 lightDirection[4];
+uniform vec3 lightColor[4];
+uniform float ambient;
+out vec4 outColor;
+void main() {
+  vec4 base = texture(dayTexture, vUv) * color;
+  vec3 light = vec3(ambient);
+  for (int i = 0; i < lightCount; ++i) light += lightColor[i] * max(dot(vNormal, -lightDirection[i]), 0.0);
+  vec3 shaded = lit == 1 ? base.rgb * light : base.rgb;
+  if (globe == 1) {
+    vec3 night = texture(nightTexture, vUv).rgb;
+    float dark = clamp(1.0 - max(light.r, max(light.g, light.b)), 0.0, 1.0);
+    vec3 cities = night * mix(dark, 1.0, nightAmount) * 1.4;
+    shaded = mix(shaded, shaded * 0.25, nightAmount) + cities;
+  }
+  outColor = vec4(shaded, base.a);
+})";
+
+const char* STAR_VS = R"(#version 330 core
+layout(location = 0) in vec3 direction;
+layout(location = 1) in float brightness;
+uniform mat4 skyViewProjection;
+out float vBrightness;
+void main() {
+  vBrightness = brightness;
+  vec4 p = skyViewProjection * vec4(direction * 100.0, 1.0);
+  gl_Position = vec4(p.xy, p.w * 0.99999, p.w);
+  gl_PointSize = 1.0 + brightness * 2.0;
+})";
+
+const char* STAR_FS = R"(#version 330 core
+in float vBrightness;
+out vec4 outColor;
+void main() { outColor = vec4(vec3(0.55 + 0.45 * vBrightness), 1.0); })";
+
+}  // namespace
+
+GlProgram CompileSpriteProgram() { return Link(SPRITE_VS, SPRITE_FS); }
+GlProgram CompileMeshProgram() { return Link(MESH_VS, MESH_FS); }
+GlProgram CompileStarProgram() { return Link(STAR_VS, STAR_FS); }
+
+}  // namespace backend

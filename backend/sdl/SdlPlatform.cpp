@@ -1,0 +1,185 @@
+#include "backend/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/GlRenderer.h"
+#include "backend/sdl/SdlAudio.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+
+namespace backend {
+namespace {
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+std::optional<engine::Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE: return engine::Key::Escape;
+    case SDLK_BACKSPACE: return engine::Key::Backspace;
+    case SDLK_TAB: return engine::Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return engine::Key::Return;
+    case SDLK_SPACE: return engine::Key::Space;
+    case SDLK_DELETE: return engine::Key::Delete;
+    case SDLK_LEFT: return engine::Key::Left;
+    case SDLK_RIGHT: return engine::Key::Right;
+    case SDLK_UP: return engine::Key::Up;
+    case SDLK_DOWN: return engine::Key::Down;
+    case SDLK_HOME: return engine::Key::Home;
+    case SDLK_END: return engine::Key::End;
+    default: return std::nullopt;
+  }
+}
+
+// Window points to drawable pixels, origin at the lower left.
+engine::Vector2 ToPixels(SDL_Window* window, int x, int y) {
+  int w = 1, h = 1, pw = 1, ph = 1;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_GL_GetDrawableSize(window, &pw, &ph);
+  const float sx = static_cast<float>(pw) / static_cast<float>(w), sy = static_cast<float>(ph) / static_cast<float>(h);
+  return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
+}
+
+void UpdateScreen(SDL_Window* window) {
+  int pw = 1, ph = 1, w = 1, h = 1;
+  SDL_GL_GetDrawableSize(window, &pw, &ph);
+  SDL_GetWindowSize(window, &w, &h);
+  engine::Screen::SetSize(pw, ph);
+  // High-density displays get larger interface units.
+  engine::Screen::SetDpi(engine::Screen::DEFAULT_DPI * static_cast<float>(pw) / static_cast<float>(std::max(1, w)));
+}
+
+void Pump(SDL_Window* window) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: engine::Application::Quit(0); break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) engine::Input::QueuePointer(ToPixels(window, e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as fingers
+        engine::Input::QueuePointer(ToPixels(window, e.button.x, e.button.y));
+        engine::Input::QueueButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
+                                   e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      case SDL_MOUSEWHEEL: engine::Input::QueueWheel({e.wheel.preciseX, e.wheel.preciseY}); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const engine::Vector2 at{e.tfinger.x * static_cast<float>(engine::Screen::Width()),
+                                 (1 - e.tfinger.y) * static_cast<float>(engine::Screen::Height())};
+        const engine::TouchPhase phase = e.type == SDL_FINGERDOWN  ? engine::TouchPhase::Began
+                                         : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
+                                                                  : engine::TouchPhase::Moved;
+        engine::Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase, at);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (auto key = KeyOf(e.key.keysym.sym)) engine::Input::QueueKey(*key, e.type == SDL_KEYDOWN);
+        break;
+      case SDL_TEXTINPUT: engine::Input::QueueText(e.text.text); break;
+      case SDL_TEXTEDITING: engine::Input::QueueComposition(e.edit.text); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(window); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::NotifyFocus(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: engine::Application::NotifyFocus(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: engine::Application::NotifyPause(true); break;
+          case SDL_WINDOWEVENT_RESTORED: engine::Application::NotifyPause(false); break;
+          default: break;
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+int RunWithWindow(const PlatformOptions& options) {
+  // NOTE: the offscreen driver renders through EGL with no display; it must be chosen first.
+  if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window w;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error(std::string("no window can be opened (") + SDL_GetError() +
+                       "); on a machine without a display run with --headless");
+    return 3;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
+  w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (w.window) w.context = SDL_GL_CreateContext(w.window);
+  if (!w.window || !w.context) {
+    engine::Log::Error(std::string("no OpenGL 3.3 window can be made: ") + SDL_GetError());
+    return 3;
+  }
+  SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
+  if (!options.headless) SDL_StartTextInput();
+  UpdateScreen(w.window);
+
+  auto fonts = FontLibrary::Shared();
+  engine::TextMeasurer::Install(fonts);
+  int exitCode = 0;
+  {
+    GlRenderer renderer(options.assetsRoot, fonts);
+    // Without a window there is nobody to listen: headless runs stay silent.
+    std::unique_ptr<SdlAudio> audio = options.headless ? nullptr : std::make_unique<SdlAudio>(options.assetsRoot);
+    bool drew = false;
+    auto render = engine::Application::RenderPhase().Connect([&] { drew = renderer.Render(false); });
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !engine::Application::IsQuitRequested();
+         ++frame) {
+      Pump(w.window);
+      const int rate = engine::Time::TargetFrameRate();
+      if (rate > 0 || options.headless) {
+        const auto period = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(period));
+      }
+      const auto now = Clock::now();
+      engine::Application::RunFrame(std::chrono::duration<double>(now - last).count());
+      last = now;
+      if (audio) audio->Update();
+      if (drew) SDL_GL_SwapWindow(w.window);
+      // An idle frame: nothing changed, nothing drawn; rest instead of spinning.
+      if (!drew && !options.headless && rate <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    }
+    exitCode = engine::Application::ExitCode();
+    if (!options.screenshot.empty()) {
+      renderer.Render(true);
+      if (!renderer.SaveScreenshot(options.screenshot)) exitCode = exitCode ? exitCode : 4;
+    }
+  }
+  engine::TextMeasurer::Install(nullptr);
+  return exitCode;
+}
+
+}  // namespace backend

@@ -1,0 +1,23 @@
+#pragma once
+// The window and the loop: an SDL2 window with an OpenGL 3.3 context (the offscreen driver
+// when headless), input into the engine, the renderer on each frame, audio, and the screenshot.
+
+#include <filesystem>
+#include <string>
+
+namespace backend {
+
+struct PlatformOptions {
+  int width = 1280, height = 720;
+  bool headless = false;
+  int frames = -1;                     // −1: until quit
+  std::filesystem::path screenshot;    // written after the last frame when set
+  std::filesystem::path assetsRoot;
+  std::string title = "Terrella";
+};
+
+// Runs the engine's frames in a window until quit (or for `frames` frames); returns the exit
+// code. Returns 3 with a message when no window can be made.
+int RunWithWindow(const PlatformOptions& options);
+
+}  // namespace backend

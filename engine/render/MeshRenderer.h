@@ -1,0 +1,47 @@
+#pragma once
+// The 3D things a camera draws: meshes, lights, text labels standing in space, and glows.
+
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+};
+
+enum class LightType { Directional };
+
+// Lights along its object's forward axis.
+class Light : public Component {
+ public:
+  LightType type = LightType::Directional;
+  Vector4 color{1, 1, 1, 1};
+  float intensity = 1;
+  float ambient = 0.15f;  // light that reaches the sides it does not face
+};
+
+// A line of text standing in space, facing along its object's forward axis.
+class TextMesh : public Component {
+ public:
+  std::string text;
+  float characterSize = 1;  // world units per em
+  Vector4 color{1, 1, 1, 1};
+  std::string font;
+};
+
+// A soft glow around its object (the globe's aura): a disc facing the camera whose radius
+// follows the largest particle size.
+class ParticleEffect : public Component {
+ public:
+  Vector4 color{0.4f, 0.7f, 1, 0.5f};
+  float maxParticleSize = 1;
+  bool playing = true;
+};
+
+}  // namespace engine
