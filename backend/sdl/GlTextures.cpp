@@ -33,6 +33,7 @@ const GlTexture& TextureCache::Get(const std::string& path) {
   int channels = 0;
   stbi_set_flip_vertically_on_load(1);  // rows from the bottom, as texture coordinates run
   unsigned char* pixels = stbi_load(file.c_str(), &texture.width, &texture.height, &channels, 4);
+  stbi_set_flip_vertically_on_load(0);  // the setting is process-wide
   if (!pixels) {
     engine::Log::Error("renderer: cannot read the picture " + file.string());
     return White();
