@@ -26,6 +26,7 @@ test-asan: setup
 
 bench: build
 	./build/release/bench/terrella_bench
+	./build/release/bench/terrella_render_bench
 
 clean:
 	rm -rf build

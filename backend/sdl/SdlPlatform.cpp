@@ -118,7 +118,7 @@ void Pump(SDL_Window* window) {
 
 }  // namespace
 
-int RunWithWindow(const PlatformOptions& options) {
+int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   // NOTE: the offscreen driver renders through EGL with no display; it must be chosen first.
   if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window w;
@@ -160,7 +160,7 @@ int RunWithWindow(const PlatformOptions& options) {
          ++frame) {
       Pump(w.window);
       const int rate = engine::Time::TargetFrameRate();
-      if (rate > 0 || options.headless) {
+      if (!options.unpaced && (rate > 0 || options.headless)) {
         const auto period = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(period));
       }
@@ -169,6 +169,10 @@ int RunWithWindow(const PlatformOptions& options) {
       last = now;
       if (audio) audio->Update();
       if (drew) SDL_GL_SwapWindow(w.window);
+      if (stats) {
+        ++stats->framesRun;
+        stats->framesDrawn += drew ? 1 : 0;
+      }
       // An idle frame: nothing changed, nothing drawn; rest instead of spinning.
       if (!drew && !options.headless && rate <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }

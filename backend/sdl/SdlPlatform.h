@@ -2,6 +2,7 @@
 // The window and the loop: an SDL2 window with an OpenGL 3.3 context (the offscreen driver
 // when headless), input into the engine, the renderer on each frame, audio, and the screenshot.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,10 +15,16 @@ struct PlatformOptions {
   std::filesystem::path screenshot;    // written after the last frame when set
   std::filesystem::path assetsRoot;
   std::string title = "Terrella";
+  bool unpaced = false;                // no frame-rate pacing (benchmarks)
+};
+
+struct PlatformStats {
+  std::uint64_t framesRun = 0;
+  std::uint64_t framesDrawn = 0;  // frames whose picture changed and was drawn
 };
 
 // Runs the engine's frames in a window until quit (or for `frames` frames); returns the exit
 // code. Returns 3 with a message when no window can be made.
-int RunWithWindow(const PlatformOptions& options);
+int RunWithWindow(const PlatformOptions& options, PlatformStats* stats = nullptr);
 
 }  // namespace backend

@@ -136,6 +136,31 @@ TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
   }
 }
 
+TEST_F(RenderTest, AStillSceneIsDrawnOnceAndAMovingOneEveryFrame) {
+  struct Turner : Component {
+    void OnUpdate() override { GetTransform().Rotate({0, 1, 0}); }
+  };
+  for (const bool moving : {false, true}) {
+    Restart();
+    SceneManager::SetBuildList({{"Known", [moving] {
+                                   BuildKnownScene();
+                                   if (moving) FindObject("ball")->AddComponent<Turner>();
+                                 }}});
+    SceneManager::LoadScene(0);
+    backend::PlatformOptions options;
+    options.headless = true;
+    options.unpaced = true;
+    options.frames = 20;
+    options.assetsRoot = TERRELLA_ASSETS_DIR;
+    backend::PlatformStats stats;
+    ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+    EXPECT_EQ(stats.framesRun, 20u);
+    // The first frame draws before the scene is loaded at its end, the second draws the scene;
+    // after that a still scene is not drawn again.
+    EXPECT_EQ(stats.framesDrawn, moving ? 20u : 2u) << (moving ? "moving" : "still");
+  }
+}
+
 TEST(FontLibraryTest, EveryScriptHasARealFace) {
   const auto fonts = backend::FontLibrary::Shared();
   ASSERT_TRUE(fonts->HasFaces());

@@ -1,0 +1,76 @@
+// Frame time of a textured, turning sphere with 300 text labels and a full screen of interface
+// at 1280×720 with the offscreen driver. Target: at least 60 frames per second.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "backend/sdl/SdlPlatform.h"
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/DemoScreen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+std::vector<double> frameTimes;
+
+// Turns the globe a little every frame, so no frame is an idle one, and times the frames.
+class Turner : public engine::Component {
+ public:
+  Clock::time_point last = Clock::now();
+  void OnUpdate() override {
+    GetTransform().Rotate({0, 0.5f, 0});
+    const auto now = Clock::now();
+    frameTimes.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+  }
+};
+
+void BuildBenchScene() {
+  scenes::BuildDemo();
+  engine::SceneObject* earth = engine::FindObject("Earth");
+  earth->AddComponent<Turner>();
+  for (int i = 0; i < 300; ++i) {
+    engine::SceneObject* label = engine::SceneObject::Create("label", &earth->GetTransform());
+    const float lon = static_cast<float>(i % 30) * 12 - 180, lat = static_cast<float>(i / 30) * 16 - 72;
+    label->GetTransform().SetLocalEulerAngles({lat, lon, 0});
+    label->GetTransform().Translate({0, 0, -101});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->text = i % 3 == 0 ? "Country" : i % 3 == 1 ? "Страна" : "国家";
+    text->characterSize = 3;
+  }
+}
+
+}  // namespace
+
+int main() {
+  engine::Log::SetQuiet(true);
+  const auto dir = std::filesystem::temp_directory_path() / "terrella-render-bench";
+  engine::ApplicationOptions options;
+  options.dataDir = dir;
+  options.logToFile = false;
+  engine::Application::Init(options);
+  engine::SceneManager::SetBuildList({{"Bench", BuildBenchScene}});
+  engine::SceneManager::LoadScene(0);
+  backend::PlatformOptions platform;
+  platform.headless = true;
+  platform.unpaced = true;
+  platform.frames = 400;
+  platform.assetsRoot = TERRELLA_ASSETS_DIR;
+  const int code = backend::RunWithWindow(platform);
+  engine::Application::Shutdown();
+  std::filesystem::remove_all(dir);
+  if (code != 0 || frameTimes.size() < 100) return 1;
+  std::vector<double> t(frameTimes.begin() + 50, frameTimes.end());  // past the warm-up
+  std::sort(t.begin(), t.end());
+  std::printf("render frame (1280x720, sphere + 300 labels + interface): min %.2f ms, median %.2f ms, max %.2f ms"
+              " (median %.0f fps)\n", t.front(), t[t.size() / 2], t.back(), 1000.0 / t[t.size() / 2]);
+  return 0;
+}
