@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -68,7 +69,37 @@ void UpdateScreen(SDL_Window* window) {
   engine::Screen::SetDpi(engine::Screen::DEFAULT_DPI * static_cast<float>(pw) / static_cast<float>(std::max(1, w)));
 }
 
+void ListResolutions(SDL_Window* window) {
+  std::vector<engine::Screen::Resolution> modes;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    const engine::Screen::Resolution r{mode.w, mode.h, mode.refresh_rate};
+    if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
+  }
+  engine::Screen::SetResolutions(std::move(modes));
+}
+
+void ApplyResolutionRequest(SDL_Window* window) {
+  const auto request = engine::Screen::TakeResolutionRequest();
+  if (!request) return;
+  const auto& [size, fullScreen] = *request;
+  if (fullScreen) {
+    SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, size.width, size.height, 0, nullptr}, closest;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) SDL_SetWindowDisplayMode(window, &closest);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, size.width, size.height);
+  }
+  engine::Screen::SetFullScreenState((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
+  UpdateScreen(window);
+}
+
 void Pump(SDL_Window* window) {
+  ApplyResolutionRequest(window);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -144,6 +175,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
   if (!options.headless) SDL_StartTextInput();
   UpdateScreen(w.window);
+  ListResolutions(w.window);
 
   auto fonts = FontLibrary::Shared();
   engine::TextMeasurer::Install(fonts);
