@@ -62,9 +62,12 @@ void CreateInputField(SceneObject& parent, engine::Text& status) {
   engine::RectTransform* rect = ui::CreateElement("Search", parent, {0, 1}, {1, 1}, {24, -270}, {-24, -230});
   ui::AddImage(rect->Owner(), TRACK);
   auto* input = rect->Owner().AddComponent<engine::TextInput>();
-  engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {10, 0}, {-10, 0});
+  engine::RectTransform* icon = ui::CreateElement("Icon", rect->Owner(), {1, 0}, {1, 1}, {-36, 6}, {-8, -6});
+  ui::AddImage(icon->Owner(), {1, 1, 1, 0.7f}, engine::Sprite::FromIcon("search", "FontAwesome", 0xF002))->raycastTarget =
+      false;
+  engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {10, 0}, {-40, 0});
   input->textComponent = ui::AddText(text->Owner(), "", 18, engine::TextAnchor::MiddleLeft);
-  engine::RectTransform* hint = ui::CreateElement("Placeholder", rect->Owner(), {0, 0}, {1, 1}, {10, 0}, {-10, 0});
+  engine::RectTransform* hint = ui::CreateElement("Placeholder", rect->Owner(), {0, 0}, {1, 1}, {10, 0}, {-40, 0});
   input->placeholder = ui::AddText(hint->Owner(), "Search countries…", 18, engine::TextAnchor::MiddleLeft,
                                    {1, 1, 1, 0.4f});
   engine::Ref<engine::Text> label(&status);
