@@ -1,6 +1,11 @@
 #include "app/SettingsConfig.h"
 
 std::shared_ptr<const SettingsConfig> SettingsConfig::Shipped() {
-  static const auto shipped = std::make_shared<const SettingsConfig>();
+  // The shipped asset spins the globe visibly (degrees per second); the rest are the defaults.
+  static const auto shipped = [] {
+    auto config = std::make_shared<SettingsConfig>();
+    config->RotationSpeed = 3;
+    return std::shared_ptr<const SettingsConfig>(config);
+  }();
   return shipped;
 }

@@ -124,6 +124,21 @@ SystemLanguage Device::Language() {
   return LanguageOfLocale(LocaleFromEnvironment());
 }
 
+std::string Device::CultureName() {
+  const std::string& chosen = S().languageOverride;
+  if (!chosen.empty()) {
+    const SystemLanguage language = ParseSystemLanguage(chosen).value_or(LanguageOfLocale(chosen));
+    if (language == SystemLanguage::ChineseTraditional) return "zh_TW";
+    if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified) return "zh_CN";
+    for (const auto& [iso, known] : ISO_CODES)
+      if (known == language) return iso;
+    return "en";
+  }
+  const std::string locale = LocaleFromEnvironment();
+  const std::string name = locale.substr(0, locale.find_first_of(".@"));
+  return name.empty() || name == "C" || name == "POSIX" ? "en" : name;
+}
+
 std::string Device::CountryCode() {
   std::string locale = LocaleFromEnvironment();
   locale = locale.substr(0, locale.find_first_of(".@"));

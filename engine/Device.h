@@ -31,6 +31,9 @@ void Configure(const std::filesystem::path& dataDir, const std::string& language
 
 // From the override, else LC_ALL, LC_MESSAGES, LANG; English when the locale is "C" or unset.
 SystemLanguage Language();
+// The culture for formatting (an ICU locale name such as "ru_RU" or "de"): the override's
+// language when one was given, else the locale environment's.
+std::string CultureName();
 // The locale's two-letter country code ("US" for "en_US.UTF-8"); empty when it names none.
 std::string CountryCode();
 // A stable identifier of this installation, made on first use.

@@ -19,20 +19,12 @@ namespace {
 using engine::SceneObject;
 using engine::Vector4;
 
-constexpr Vector4 PANEL{0.08f, 0.1f, 0.16f, 0.92f};
-constexpr Vector4 TRACK{0.25f, 0.3f, 0.4f, 1};
-constexpr Vector4 ACCENT{0.3f, 0.7f, 1, 1};
+constexpr Vector4 PANEL = ui::PANEL_COLOR;
+constexpr Vector4 TRACK = ui::TRACK_COLOR;
+constexpr Vector4 ACCENT = ui::ACCENT_COLOR;
 
 engine::Slider* CreateSlider(SceneObject& parent, engine::Text& status) {
-  engine::RectTransform* rect = ui::CreateElement("Slider", parent, {0, 1}, {1, 1}, {24, -150}, {-24, -126});
-  ui::AddImage(rect->Owner(), TRACK);
-  auto* slider = rect->Owner().AddComponent<engine::Slider>();
-  engine::RectTransform* fill = ui::CreateFill("Fill", rect->Owner());
-  ui::AddImage(fill->Owner(), ACCENT);
-  engine::RectTransform* handle = ui::CreateElement("Handle", rect->Owner(), {0, 0}, {0, 1}, {-10, -6}, {10, 6});
-  ui::AddImage(handle->Owner(), {1, 1, 1, 1});
-  slider->fillRect = fill;
-  slider->handleRect = handle;
+  engine::Slider* slider = ui::CreateSlider("Slider", parent, {0, 1}, {1, 1}, {24, -150}, {-24, -126});
   slider->SetRange(0, 100);
   slider->SetWholeNumbers(true);
   slider->SetValueWithoutNotify(40);
@@ -63,8 +55,7 @@ void CreateInputField(SceneObject& parent, engine::Text& status) {
   ui::AddImage(rect->Owner(), TRACK);
   auto* input = rect->Owner().AddComponent<engine::TextInput>();
   engine::RectTransform* icon = ui::CreateElement("Icon", rect->Owner(), {1, 0}, {1, 1}, {-36, 6}, {-8, -6});
-  ui::AddImage(icon->Owner(), {1, 1, 1, 0.7f}, engine::Sprite::FromIcon("search", "FontAwesome", 0xF002))->raycastTarget =
-      false;
+  ui::AddImage(icon->Owner(), {1, 1, 1, 0.7f}, ui::Icon(0xF002))->raycastTarget = false;
   engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {10, 0}, {-40, 0});
   input->textComponent = ui::AddText(text->Owner(), "", 18, engine::TextAnchor::MiddleLeft);
   engine::RectTransform* hint = ui::CreateElement("Placeholder", rect->Owner(), {0, 0}, {1, 1}, {10, 0}, {-40, 0});

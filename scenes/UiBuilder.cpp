@@ -50,9 +50,38 @@ engine::Text* AddText(SceneObject& object, const std::string& text, float fontSi
 engine::Button* CreateButton(const std::string& name, SceneObject& parent, Vector2 anchor, Vector2 offsetMin,
                              Vector2 offsetMax, const std::string& label) {
   engine::RectTransform* rect = CreateElement(name, parent, anchor, anchor, offsetMin, offsetMax);
-  AddImage(rect->Owner(), {0.16f, 0.22f, 0.32f, 0.9f});
+  AddImage(rect->Owner(), BUTTON_COLOR);
   auto* button = rect->Owner().AddComponent<engine::Button>();
   AddText(CreateFill("Label", rect->Owner())->Owner(), label, 18);
+  return button;
+}
+
+engine::Slider* CreateSlider(const std::string& name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax,
+                             Vector2 offsetMin, Vector2 offsetMax, engine::SliderDirection direction) {
+  const bool vertical = direction == engine::SliderDirection::BottomToTop || direction == engine::SliderDirection::TopToBottom;
+  engine::RectTransform* rect = CreateElement(name, parent, anchorMin, anchorMax, offsetMin, offsetMax);
+  AddImage(rect->Owner(), TRACK_COLOR);
+  auto* slider = rect->Owner().AddComponent<engine::Slider>();
+  slider->direction = direction;
+  engine::RectTransform* fill = CreateFill("Fill", rect->Owner());
+  AddImage(fill->Owner(), ACCENT_COLOR)->raycastTarget = false;
+  engine::RectTransform* handle = vertical ? CreateElement("Handle", rect->Owner(), {0, 0}, {1, 0}, {-6, -10}, {6, 10})
+                                           : CreateElement("Handle", rect->Owner(), {0, 0}, {0, 1}, {-10, -6}, {10, 6});
+  AddImage(handle->Owner(), {1, 1, 1, 1})->raycastTarget = false;
+  slider->fillRect = fill;
+  slider->handleRect = handle;
+  return slider;
+}
+
+engine::SpriteRef Icon(char32_t codepoint) { return engine::Sprite::FromIcon("icon", ICON_FONT, codepoint); }
+
+engine::Button* CreateIconButton(const std::string& name, SceneObject& parent, Vector2 anchor, Vector2 offsetMin,
+                                 Vector2 offsetMax, char32_t icon) {
+  engine::RectTransform* rect = CreateElement(name, parent, anchor, anchor, offsetMin, offsetMax);
+  AddImage(rect->Owner(), BUTTON_COLOR);
+  auto* button = rect->Owner().AddComponent<engine::Button>();
+  engine::RectTransform* glyph = CreateElement("Icon", rect->Owner(), {0, 0}, {1, 1}, {10, 10}, {-10, -10});
+  AddImage(glyph->Owner(), {1, 1, 1, 1}, Icon(icon))->raycastTarget = false;
   return button;
 }
 

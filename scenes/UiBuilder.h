@@ -8,9 +8,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace scenes::ui {
+
+constexpr engine::Vector4 PANEL_COLOR{0.08f, 0.1f, 0.16f, 0.92f};
+constexpr engine::Vector4 TRACK_COLOR{0.25f, 0.3f, 0.4f, 1};
+constexpr engine::Vector4 ACCENT_COLOR{0.3f, 0.7f, 1, 1};
+constexpr engine::Vector4 BUTTON_COLOR{0.16f, 0.22f, 0.32f, 0.9f};
+constexpr const char* ICON_FONT = "FontAwesome";
 
 // A screen-space canvas at the root.
 engine::Canvas* CreateCanvas(const std::string& name, int sortOrder);
@@ -23,6 +30,14 @@ engine::Image* AddImage(engine::SceneObject& object, engine::Vector4 color, engi
 engine::Text* AddText(engine::SceneObject& object, const std::string& text, float fontSize,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                       engine::Vector4 color = {1, 1, 1, 1});
+// A slider with a track, a fill and a handle, placed by anchors and offsets.
+engine::Slider* CreateSlider(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchorMin,
+                             engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax,
+                             engine::SliderDirection direction = engine::SliderDirection::LeftToRight);
+// A square button showing an icon glyph.
+engine::Button* CreateIconButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchor,
+                                 engine::Vector2 offsetMin, engine::Vector2 offsetMax, char32_t icon);
+engine::SpriteRef Icon(char32_t codepoint);
 // A button with a background and a centred label.
 engine::Button* CreateButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchor,
                              engine::Vector2 offsetMin, engine::Vector2 offsetMax, const std::string& label);

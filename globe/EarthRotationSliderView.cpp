@@ -1,0 +1,53 @@
+#include "globe/EarthRotationSliderView.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Culture.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "globe/EarthRotationController.h"
+
+using Earth::Rotation::EarthRotationController;
+
+void EarthRotationSliderView::OnStart() {
+  if (auto* controller = EarthRotationController::Instance())
+    rotation_ = controller->OnRotationChanged.Subscribe([this] { SetSliderView(); });
+}
+
+void EarthRotationSliderView::OnDestroy() {
+  if (auto* controller = EarthRotationController::Instance()) controller->OnRotationChanged.Unsubscribe(rotation_);
+}
+
+void EarthRotationSliderView::SetSliderView() {
+  if (!slider) return;
+  const auto* controller = EarthRotationController::Instance();
+  const float a = controller ? controller->RotationAngle().y : 0;
+  const float fill = (a - (a > MAX_ANGLE ? MAX_ANGLE : 0)) / MAX_ANGLE;
+  slider->SetFillAmount(fill);
+  if (sliderHandle) {
+    sliderHandle->anchorMin.x = fill;
+    sliderHandle->anchorMax.x = fill;
+  }
+  ShowDayPart(static_cast<int>(fill * DAY_PART_COUNT));
+  if (!timeLabel) return;
+  try {
+    // A day is 864,000,000,000 ticks of 100 ns; the product is taken in single precision.
+    const float product = fill * 864000000000.0f;
+    const auto ticks = static_cast<std::int64_t>(product);
+    const std::int64_t seconds = ticks / 10000000;
+    timeLabel->text = engine::Culture::FormatShortTime(static_cast<int>(seconds / 3600 % 24),
+                                                       static_cast<int>(seconds % 3600 / 60), engine::Device::CultureName());
+  } catch (const std::exception& error) {
+    engine::Log::Exception(error);
+    timeLabel->text.clear();
+  }
+}
+
+void EarthRotationSliderView::ShowDayPart(int part) {
+  if (part == static_cast<int>(lastSettedDaypart_)) return;
+  for (auto& icon : handles)
+    if (icon) icon->CloseView();
+  if (part < static_cast<int>(handles.size()) && handles[part]) handles[part]->ShowView();
+  lastSettedDaypart_ = static_cast<DayParts>(part);
+}

@@ -1,0 +1,23 @@
+#include "globe/SliderController.h"
+
+namespace Earth::Rotation {
+
+void SliderController::OnStart() {
+  if (slider) slider->SetRange(MIN_ANGLE, MAX_ANGLE);
+}
+
+void SliderController::OnPointerDown(const engine::PointerEventData&) {
+  movementAction_ = std::make_shared<MovementAction>(MovementAction::Type::Dynamic);
+  if (earthRotationModel) earthRotationModel->StartRotation(movementAction_);
+}
+
+void SliderController::OnPointerUp(const engine::PointerEventData&) {
+  if (movementAction_) movementAction_->EndMovement();
+  movementAction_.reset();
+}
+
+void SliderController::OnValueChanged(float value) {
+  if (movementAction_) movementAction_->SetRotation(value);
+}
+
+}  // namespace Earth::Rotation

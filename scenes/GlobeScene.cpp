@@ -1,0 +1,318 @@
+#include "scenes/GlobeScene.h"
+
+#include <cmath>
+
+#include "app/ApplicationQuitter.h"
+#include "app/Definitions.h"
+#include "app/QuitManager.h"
+#include "app/SessionsCounter.h"
+#include "app/SetTargetFPS.h"
+#include "app/VersionConfigs.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/SceneObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "globe/AuraScaleController.h"
+#include "globe/EarthDetail_ClickOnGlobe.h"
+#include "globe/EarthRotationButton.h"
+#include "globe/EarthRotationController.h"
+#include "globe/EarthRotationModel.h"
+#include "globe/EarthRotationSliderView.h"
+#include "globe/EarthSensitivityRotation.h"
+#include "globe/EarthSpeedRotationController.h"
+#include "globe/GlobeNightLook.h"
+#include "globe/InputEarthRotation.h"
+#include "globe/NightModeButtonView.h"
+#include "globe/NightmodeButton.h"
+#include "globe/NightmodeSceneLightningController.h"
+#include "globe/ProcessCalcVector.h"
+#include "globe/SliderController.h"
+#include "globe/StaticRotation.h"
+#include "globe/ZoomButton.h"
+#include "globe/ZoomController.h"
+#include "scenes/SelectionLogger.h"
+#include "scenes/UiBuilder.h"
+#include "ui/AbstractCanvasView.h"
+#include "ui/SoundPlayer.h"
+#include "app/UserSettings.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+using namespace Earth::Rotation;
+
+constexpr float EARTH_RADIUS = 100;
+
+// Icon glyphs of the icon font.
+constexpr char32_t ICON_PLUS = 0xF067, ICON_MINUS = 0xF068, ICON_PAUSE = 0xF04C, ICON_PLAY = 0xF04B;
+constexpr char32_t ICON_MOON = 0xF186, ICON_SUN = 0xF185, ICON_COG = 0xF013, ICON_STAR = 0xF005;
+constexpr char32_t ICON_COFFEE = 0xF0F4, ICON_CLOUD = 0xF0C2;
+
+struct World {
+  engine::Ref<SceneObject> rig, camera, earth;
+  engine::Ref<StaticRotation> spin;
+  engine::Ref<EarthRotationModel> model;
+  std::shared_ptr<engine::Material> earthMaterial;
+};
+
+// A point on the surface at a latitude and longitude (degrees), as the Earth's texture maps them.
+Vector3 Surface(float latitude, float longitude, float height) {
+  const float lat = glm::radians(latitude), lon = glm::radians(longitude);
+  return Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * (EARTH_RADIUS + height);
+}
+
+World BuildWorld() {
+  World w;
+  SceneObject* rig = SceneObject::Create("CameraRig");
+  w.rig = rig;
+  rig->AddComponent<EarthRotationController>()->cameraParent = rig;
+  auto* model = rig->AddComponent<EarthRotationModel>();
+  w.model = model;
+  auto* spin = rig->AddComponent<StaticRotation>();
+  spin->earthRotationModel = model;
+  w.spin = spin;
+  rig->AddComponent<InputEarthRotation>();
+
+  SceneObject* camera = SceneObject::Create("Main Camera", &rig->GetTransform());
+  camera->SetTag(engine::Camera::MAIN_CAMERA_TAG);
+  auto* lens = camera->AddComponent<engine::Camera>();
+  lens->background = engine::CameraBackground::StarField;
+  lens->clearColor = {0.005f, 0.006f, 0.02f, 1};
+  lens->farClip = 2000;
+  w.camera = camera;
+
+  SceneObject* earth = SceneObject::Create("Earth");
+  w.earth = earth;
+  auto* renderer = earth->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Sphere(EARTH_RADIUS, 128, 64);
+  w.earthMaterial = std::make_shared<engine::Material>();
+  w.earthMaterial->kind = engine::MaterialKind::Globe;
+  w.earthMaterial->texture = "world/earth_day.jpg";
+  w.earthMaterial->nightTexture = "world/earth_night.jpg";
+  renderer->material = w.earthMaterial;
+  earth->AddComponent<engine::SphereCollider>()->radius = EARTH_RADIUS;
+
+  // The lighting sets turn with the view, so the face turned to the user is the lit one.
+  SceneObject* day = SceneObject::Create("DayLighting", &rig->GetTransform());
+  day->GetTransform().SetLocalEulerAngles({12, 18, 0});
+  auto* sun = day->AddComponent<engine::Light>();
+  sun->intensity = 1.05f;
+  sun->ambient = 0.22f;
+  SceneObject* night = SceneObject::Create("NightLighting", &rig->GetTransform());
+  night->GetTransform().SetLocalEulerAngles({10, 60, 0});
+  auto* moon = night->AddComponent<engine::Light>();
+  moon->color = {0.55f, 0.65f, 1, 1};
+  moon->intensity = 0.35f;
+  moon->ambient = 0.04f;
+  night->AddComponent<GlobeNightLook>()->globeMaterial = w.earthMaterial;
+  night->SetActive(false);  // the scene starts by day, as the night-mode asset's default says
+
+  auto nightMode = NightModeInfo::Load(false);
+  auto* lighting = SceneObject::Create("NightmodeLighting")->AddComponent<NightmodeSceneLightningController>();
+  lighting->NightModeAsset = nightMode;
+  lighting->daymodeLighning = day;
+  lighting->nightmodeLightning = night;
+  return w;
+}
+
+// A few tappable models standing on the surface, facing away from the centre.
+void BuildModels(World& w) {
+  struct Model {
+    const char* name;
+    const char* tag;
+    float latitude, longitude;
+    engine::Vector4 color;
+  };
+  const Model models[] = {
+      {"Eiffel Tower", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 48.86f, 2.29f, {0.95f, 0.75f, 0.3f, 1}},
+      {"Statue of Liberty", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 40.69f, -74.04f, {0.45f, 0.85f, 0.7f, 1}},
+      {"Great Wall of China", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 40.43f, 116.57f, {0.85f, 0.6f, 0.45f, 1}},
+      {"Giza Pyramids", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 29.98f, 31.13f, {0.95f, 0.85f, 0.5f, 1}},
+      {"Kangaroo", EarthDetail_ClickOnGlobe::ANIMALS_TAG, -25.3f, 133.8f, {0.8f, 0.45f, 0.25f, 1}},
+      {"African Elephant", EarthDetail_ClickOnGlobe::ANIMALS_TAG, -2.3f, 34.8f, {0.6f, 0.6f, 0.65f, 1}},
+      {"Polar Bear", EarthDetail_ClickOnGlobe::ANIMALS_TAG, 74.0f, -40.0f, {0.95f, 0.95f, 1, 1}},
+  };
+  auto cube = engine::Mesh::Cube();
+  auto* placer = w.earth->AddComponent<ProcessCalcVector>();
+  placer->earthCenter = w.earth;
+  for (const Model& m : models) {
+    SceneObject* object = SceneObject::Create(m.name, &w.earth->GetTransform());
+    object->SetTag(m.tag);
+    object->GetTransform().SetPosition(Surface(m.latitude, m.longitude, 2));
+    object->GetTransform().SetLocalScale({4, 4, 5});
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = cube;
+    renderer->material = std::make_shared<engine::Material>();
+    renderer->material->color = m.color;
+    object->AddComponent<engine::BoxCollider>()->size = {1.5f, 1.5f, 1.5f};  // a little easier to hit
+    placer->objects.emplace_back(object);
+  }
+  placer->CalcVector();
+}
+
+void BuildSound() {
+  SceneObject* sound = SceneObject::Create("SoundPlayer");
+  auto* music = sound->AddComponent<engine::AudioSource>();
+  music->clip = {"world/sounds/music_loop.wav"};
+  music->loop = true;
+  music->volume = UserSettings::MusicVolume();
+  music->playOnCreate = true;
+  auto* clicks = sound->AddComponent<engine::AudioSource>();
+  auto* player = sound->AddComponent<SoundPlayer>();
+  player->musicAudiosource = music;
+  player->soundsAudiosource = clicks;
+  player->clickOpenAudioClip = {"world/sounds/click_open.wav"};
+  player->clickCloseAudioClip = {"world/sounds/click_close.wav"};
+}
+
+// The tap catcher: behind every other control, over the whole screen.
+void BuildCatcher(SceneObject& canvas) {
+  engine::RectTransform* catcher = ui::CreateFill("GlobeTapCatcher", canvas);
+  ui::AddImage(catcher->Owner(), {0, 0, 0, 0});
+  catcher->Owner().AddComponent<EarthDetail_ClickOnGlobe>();
+  catcher->Owner().AddComponent<SelectionLogger>();
+}
+
+engine::Ref<ZoomController> BuildZoom(SceneObject& canvas, World& w) {
+  engine::Slider* slider = ui::CreateSlider("ZoomSlider", canvas, {1, 0.5f}, {1, 0.5f}, {-44, -130}, {-32, 130},
+                                            engine::SliderDirection::BottomToTop);
+  auto* zoomSlider = slider->Owner().AddComponent<ZoomSlider>();
+  zoomSlider->slider = slider;
+  auto* zoom = w.camera->AddComponent<ZoomController>();
+  zoom->cameraMain = w.camera->GetComponent<engine::Camera>();
+  zoom->zoomSlider = zoomSlider;
+  zoom->midPointsAngle = {{0.5f, -10}, {1, -30}};
+  for (const auto& [name, type, y, icon] :
+       {std::tuple{"ZoomIn", ZoomType::ZoomIn, 138.0f, ICON_PLUS}, {"ZoomOut", ZoomType::ZoomOut, -186.0f, ICON_MINUS}}) {
+    engine::Button* button = ui::CreateIconButton(name, canvas, {1, 0.5f}, {-62, y}, {-14, y + 48}, icon);
+    auto* zoomButton = button->Owner().AddComponent<ZoomButton>();
+    zoomButton->zoomSlider = slider;
+    zoomButton->type = type;
+  }
+  auto* aura = w.earth->AddComponent<engine::ParticleEffect>();
+  aura->color = {0.35f, 0.65f, 1, 0.55f};
+  auto* auraScale = w.earth->AddComponent<AuraScaleController>();
+  auraScale->zoomController = zoom;
+  auraScale->sizeUnit = EARTH_RADIUS * 1.25f;
+  return zoom;
+}
+
+void BuildTimeOfDay(SceneObject& canvas) {
+  engine::RectTransform* bar = ui::CreateElement("TimeOfDay", canvas, {0.2f, 0}, {0.8f, 0}, {0, 28}, {0, 40});
+  ui::AddImage(bar->Owner(), ui::TRACK_COLOR)->raycastTarget = false;
+  engine::RectTransform* fillRect = ui::CreateFill("Fill", bar->Owner());
+  auto* fill = ui::AddImage(fillRect->Owner(), {1, 0.8f, 0.35f, 1});
+  fill->type = engine::ImageType::Filled;
+  fill->raycastTarget = false;
+  engine::RectTransform* handle = ui::CreateElement("Handle", bar->Owner(), {0, 0}, {0, 1}, {-3, -8}, {3, 8});
+  ui::AddImage(handle->Owner(), {1, 1, 1, 1})->raycastTarget = false;
+  engine::RectTransform* clock = ui::CreateElement("Clock", canvas, {0.5f, 0}, {0.5f, 0}, {-60, 46}, {60, 76});
+  auto* label = ui::AddText(clock->Owner(), "00:00", 20);
+  auto* view = bar->Owner().AddComponent<EarthRotationSliderView>();
+  view->slider = fill;
+  view->sliderHandle = handle;
+  view->timeLabel = label;
+  const char32_t icons[] = {ICON_MOON, ICON_COFFEE, ICON_SUN, ICON_CLOUD, ICON_STAR};
+  for (int part = 0; part < EarthRotationSliderView::DAY_PART_COUNT; ++part) {
+    engine::RectTransform* slot = ui::CreateElement("DayPart", canvas, {0.5f, 0}, {0.5f, 0}, {70, 46}, {100, 76});
+    ui::AddImage(slot->Owner(), {1, 0.85f, 0.5f, 1}, ui::Icon(icons[part]))->raycastTarget = false;
+    auto* icon = slot->Owner().AddComponent<AbstractRendererView>();
+    // Night is the start: its icon shows, the others wait for their part of the day.
+    slot->Owner().AddComponent<engine::CanvasGroup>()->alpha = part == 0 ? 1 : 0;
+    view->handles.emplace_back(icon);
+  }
+}
+
+void BuildButtons(SceneObject& canvas, World& w) {
+  engine::Button* nightButton = ui::CreateIconButton("NightModeButton", canvas, {0, 1}, {14, -62}, {62, -14}, ICON_MOON);
+  auto* toggle = nightButton->Owner().AddComponent<NightmodeButton>();
+  auto nightMode = engine::FindObject("NightmodeLighting")->GetComponent<NightmodeSceneLightningController>()->NightModeAsset;
+  toggle->nightModeAsset = nightMode;
+  auto* picture = nightButton->Owner().AddComponent<NightModeButtonView>();
+  picture->NightModeAsset = nightMode;
+  picture->image = nightButton->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<engine::Image>();
+  picture->dayModeButtonSprite = ui::Icon(ICON_MOON);
+  picture->nightModeButtonSprite = ui::Icon(ICON_SUN);
+
+  engine::Button* spinButton = ui::CreateIconButton("SpinButton", canvas, {0, 1}, {70, -62}, {118, -14}, ICON_PAUSE);
+  auto* spin = spinButton->Owner().AddComponent<EarthRotationButton>();
+  spin->staticRotation = w.spin;
+  spin->image = spinButton->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<engine::Image>();
+  spin->pauseSprite = ui::Icon(ICON_PAUSE);
+  spin->playSprite = ui::Icon(ICON_PLAY);
+  spin->buttonWithSound = true;
+}
+
+void BuildSettingsDrawer(SceneObject& canvas, World& w) {
+  engine::RectTransform* drawer = ui::CreateElement("SettingsDrawer", canvas, {0, 1}, {0, 1}, {14, -290}, {334, -72});
+  ui::AddImage(drawer->Owner(), ui::PANEL_COLOR);
+  auto* content = drawer->Owner().AddComponent<AbstractRendererView>();
+  auto* panel = drawer->Owner().AddComponent<AbstractCanvasView>();
+  panel->content = content;
+  struct Row {
+    const char* name;
+    const char* caption;
+    float top;
+  };
+  const Row rows[] = {{"SpeedSlider", "Spin speed", -14}, {"SensitivitySlider", "Drag sensitivity", -84},
+                      {"RotationSlider", "Turn the globe", -154}};
+  engine::Slider* sliders[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    engine::RectTransform* caption =
+        ui::CreateElement("Caption", drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 26}, {-18, rows[i].top});
+    ui::AddText(caption->Owner(), rows[i].caption, 16, engine::TextAnchor::MiddleLeft);
+    sliders[i] = ui::CreateSlider(rows[i].name, drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 50},
+                                  {-18, rows[i].top - 38});
+  }
+  sliders[0]->SetRange(0, 30);
+  sliders[0]->Owner().AddComponent<EarthSpeedRotationController>()->slider = sliders[0];
+  sliders[1]->SetRange(0, 2);
+  sliders[1]->Owner().AddComponent<EarthSensitivityRotation>()->slider = sliders[1];
+  auto* turn = sliders[2]->Owner().AddComponent<SliderController>();
+  turn->slider = sliders[2];
+  turn->earthRotationModel = w.model;
+
+  engine::Button* open = ui::CreateIconButton("SettingsButton", canvas, {0, 1}, {126, -62}, {174, -14}, ICON_COG);
+  engine::Ref<AbstractCanvasView> view(panel);
+  open->onClick.Subscribe([view] {
+    if (!view) return;
+    view->Owner().ActiveSelf() ? view->CloseView() : view->ShowView();
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
+  });
+}
+
+void BuildFrame(SceneObject& canvas) {
+  engine::RectTransform* version = ui::CreateElement("VersionLabel", canvas, {1, 0}, {1, 0}, {-220, 8}, {-12, 36});
+  ui::AddText(version->Owner(), "", 14, engine::TextAnchor::LowerRight, {1, 1, 1, 0.6f});
+  version->Owner().AddComponent<VersionConfigs>();
+  engine::Button* exit = ui::CreateIconButton("ExitButton", canvas, {1, 1}, {-62, -62}, {-14, -14}, 0xF00D);
+  auto* quitter = exit->Owner().AddComponent<ApplicationQuitter>();
+  quitter->exitBtn = exit;
+  // The quit pop-up is not part of this build yet, so the button quits at once.
+  quitter->isDirectExit = true;
+}
+
+}  // namespace
+
+void BuildGlobeMainScene() {
+  SceneObject* app = SceneObject::Create("Application");
+  app->AddComponent<SessionsCounter>();
+  app->AddComponent<SetTargetFPS>();
+  SceneObject::Create("QuitManager")->AddComponent<QuitManager>();
+  BuildSound();
+
+  World world = BuildWorld();
+  BuildModels(world);
+  engine::Canvas* canvas = ui::CreateCanvas("MainCanvas", 0);
+  BuildCatcher(canvas->Owner());
+  BuildZoom(canvas->Owner(), world);
+  BuildTimeOfDay(canvas->Owner());
+  BuildButtons(canvas->Owner(), world);
+  BuildSettingsDrawer(canvas->Owner(), world);
+  BuildFrame(canvas->Owner());
+}
+
+}  // namespace scenes

@@ -1,0 +1,17 @@
+#include "ui/AbstractSlider.h"
+
+#include "engine/SceneObject.h"
+
+void AbstractSlider::SetValue(float value) {
+  if (slider) slider->SetValue(value);
+}
+
+void AbstractSlider::OnCreate() {
+  if (!slider) slider = Owner().GetComponent<engine::Slider>();
+  if (!slider) throw engine::NullReferenceError("no slider on \"" + Owner().Name() + "\"");
+  change_ = slider->onValueChanged.Subscribe([this](float v) { OnValueChanged(v); });
+}
+
+void AbstractSlider::OnDestroy() {
+  if (slider) slider->onValueChanged.Unsubscribe(change_);
+}
