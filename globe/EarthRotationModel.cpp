@@ -10,7 +10,12 @@ void EarthRotationModel::OnCreate() { SetSingleton(this); }
 
 void EarthRotationModel::StartRotation(const std::shared_ptr<MovementAction>& action) {
   if (!action) return;
+  // NOTE: an action opened a second time is listed again but not subscribed again, so that
+  // one end drops one entry.
+  const bool listed = std::any_of(movementActions_.begin(), movementActions_.end(),
+                                  [&](const auto& open) { return open == action; });
   movementActions_.push_back(action);
+  if (listed) return;
   engine::Ref<EarthRotationModel> self(this);
   if (action->MovementType == MovementAction::Type::Dynamic) {
     action->RotationMovement.Subscribe([self](float y) {

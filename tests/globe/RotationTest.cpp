@@ -1,0 +1,156 @@
+#include "app/Definitions.h"
+#include "engine/PrefStore.h"
+#include "engine/Time.h"
+#include "engine/ui/Slider.h"
+#include "globe/EarthSpeedRotationController.h"
+#include "globe/InputEarthRotation.h"
+#include "globe/SliderController.h"
+#include "globe/StaticRotation.h"
+#include "tests/globe/GlobeFixture.h"
+
+using namespace engine;
+using namespace Earth::Rotation;
+
+namespace {
+
+class RotationTest : public GlobeFixture {};
+
+TEST_F(RotationTest, AnglesAreWrittenOnceAndReadBackNormalised) {
+  int changes = 0;
+  controller->OnRotationChanged.Subscribe([&] { ++changes; });
+  model->SetRotation(370.0f);
+  EXPECT_NEAR(Angles().y, 10, 1e-4);
+  model->SetRotation(Vector3(-20, 10, 0));
+  EXPECT_NEAR(Angles().x, 340, 1e-4);
+  model->SetRotation(Vector3(340, 10, 0));  // the same angles again
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(RotationTest, TheSpinYieldsToADynamicMovementAndComesBack) {
+  auto spin = std::make_shared<MovementAction>(MovementAction::Type::Static);
+  auto drag = std::make_shared<MovementAction>(MovementAction::Type::Dynamic);
+  model->StartRotation(spin);
+  spin->SetRotation(5.0f);
+  EXPECT_NEAR(Angles().y, 5, 1e-4);
+  model->StartRotation(drag);
+  model->StartRotation(drag);  // opened twice
+  spin->SetRotation(9.0f);
+  EXPECT_NEAR(Angles().y, 5, 1e-4) << "ignored while the drag is open";
+  drag->EndMovement();
+  EXPECT_EQ(model->MovementActions().size(), 2u) << "opened twice and ended once: still open once";
+  drag->EndMovement();
+  spin->SetRotation(9.0f);
+  EXPECT_NEAR(Angles().y, 9, 1e-4);
+}
+
+TEST_F(RotationTest, TheSpinStartsAfterItsDelayAtTheConfiguredSpeed) {
+  auto* spin = rig->AddComponent<StaticRotation>();
+  spin->earthRotationModel = model;
+  Step(1, 0.1);
+  EXPECT_FLOAT_EQ(spin->rotationSpeed, spin->settingsConfig->RotationSpeed) << "\"earthSpeed\" never written";
+  Step(2, 0.1);
+  EXPECT_NEAR(Angles().y, 0, 1e-4) << "still within the 0.3 s delay";
+  Step(20, 0.1);
+  const float y = Angles().y;
+  EXPECT_GT(y, 0);
+  spin->SetRotationLocked(true);
+  Step(5, 0.1);
+  EXPECT_FLOAT_EQ(Angles().y, y) << "locked";
+  EXPECT_TRUE(model->MovementActions().empty());
+}
+
+TEST_F(RotationTest, TheSpeedSliderStartsFromZeroAndItsFirstChangeSetsTheSpin) {
+  auto* spin = rig->AddComponent<StaticRotation>();
+  spin->earthRotationModel = model;
+  SceneObject* sliderObject = Element("Speed", {0, 0, 100, 10});
+  auto* slider = sliderObject->AddComponent<Slider>();
+  slider->SetRange(0, 30);
+  sliderObject->AddComponent<EarthSpeedRotationController>();
+  Step();
+  EXPECT_EQ(slider->Value(), 0);
+  EXPECT_FLOAT_EQ(spin->rotationSpeed, spin->settingsConfig->RotationSpeed);
+  slider->SetValue(12);
+  EXPECT_FLOAT_EQ(spin->rotationSpeed, 12);
+  EXPECT_FLOAT_EQ(PrefStore::GetFloat(Definitions::ROTATION_SPEED_PREFS_KEY), 12);
+}
+
+TEST_F(RotationTest, TheRotationSliderTurnsOnlyWhilePressed) {
+  SceneObject* sliderObject = Element("Rotation", {100, 100, 200, 20});
+  auto* slider = sliderObject->AddComponent<Slider>();
+  sliderObject->AddComponent<SliderController>()->earthRotationModel = model;
+  Step();
+  slider->SetValue(200);
+  EXPECT_NEAR(Angles().y, 0, 1e-4) << "no open movement";
+  PressAt({200, 110});  // the press opens the movement; dragging turns
+  Step();
+  MoveTo({50, 110});
+  Step();
+  EXPECT_NEAR(Angles().y, 0.1f, 1e-4);
+  MoveTo({400, 110});
+  Step();
+  EXPECT_NEAR(Angles().y, 359.9f, 1e-3);
+  Release();
+  Step();
+  EXPECT_TRUE(model->MovementActions().empty());
+}
+
+class DragTest : public GlobeFixture {
+ protected:
+  void SetUp() override {
+    GlobeFixture::SetUp();
+    input = rig->AddComponent<InputEarthRotation>();
+  }
+  // A press on the globe area, a drag by (dx, dy) pixels over `frames` frames, a release.
+  void Drag(Vector2 from, Vector2 by, int frames) {
+    MoveTo(from);
+    Step();
+    PressAt(from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+      MoveTo(from + by * (static_cast<float>(i) / frames));
+      Step();
+    }
+    Release();
+    Step();
+  }
+  // Frames until the coasting has stopped.
+  int CoastingFrames() {
+    int frames = 0;
+    while (input->Move() != Vector2(0, 0) && frames < 100) {
+      Step();
+      ++frames;
+    }
+    return frames;
+  }
+  InputEarthRotation* input = nullptr;
+};
+
+TEST_F(DragTest, AHorizontalReleaseStopsAtOnceAnUpwardOneCoasts) {
+  Drag({400, 300}, {120, 0}, 4);
+  EXPECT_GT(Angles().y, 0) << "dragging right raises y";
+  EXPECT_EQ(CoastingFrames(), 0);
+  Drag({400, 300}, {0, 80}, 4);
+  EXPECT_EQ(CoastingFrames(), 14) << "14 shrinking steps from the release frame on, then a stop";
+}
+
+TEST_F(DragTest, TheTiltSnapsNextToItsLimits) {
+  Drag({400, 300}, {10, 0}, 1);  // any press makes the drag send its angles from now on
+  for (const auto& [tilt, held] : {std::pair{75.0f, 70.0f}, {285.0f, 290.0f}, {60.0f, 60.0f}, {300.0f, 300.0f}}) {
+    controller->SetRotationAngle({tilt, 40, 0});
+    Step();
+    EXPECT_NEAR(Angles().x, held, 1e-3) << tilt;
+  }
+}
+
+TEST_F(DragTest, ADragThatBeginsOnAControlDoesNotTurnTheGlobe) {
+  SceneObject* control = Element("Control", {0, 0, 200, 100});
+  control->AddComponent<Slider>();
+  Drag({100, 50}, {400, 300}, 6);  // from the control onto the globe area
+  EXPECT_NEAR(Angles().y, 0, 1e-4);
+  EXPECT_FALSE(EarthDetail_ClickOnGlobe::IsRotationAllowed()) << "not until the next press on the globe";
+  PressAt({500, 350});
+  Step();
+  EXPECT_TRUE(EarthDetail_ClickOnGlobe::IsRotationAllowed());
+}
+
+}  // namespace

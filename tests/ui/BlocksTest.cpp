@@ -1,0 +1,138 @@
+#include "app/UserSettings.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/harness/EngineTest.h"
+#include "ui/AbstractCanvasView.h"
+#include "ui/AbstractCheckbox.h"
+#include "ui/AbstractRendererView.h"
+#include "ui/RectTransformExtensions.h"
+#include "ui/SoundButton.h"
+#include "ui/SoundPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+class BlocksTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneObject* sound = SceneObject::Create("SoundPlayer");
+    clicks = sound->AddComponent<AudioSource>();
+    player = sound->AddComponent<SoundPlayer>();
+    player->soundsAudiosource = clicks;
+    player->clickOpenAudioClip = {"open.wav"};
+    player->clickCloseAudioClip = {"close.wav"};
+  }
+  AudioSource* clicks = nullptr;
+  SoundPlayer* player = nullptr;
+};
+
+class Box : public AbstractCheckbox {
+ public:
+  std::vector<bool> actions;
+
+ protected:
+  void SetStateAction(bool state) override { actions.push_back(state); }
+};
+
+TEST_F(BlocksTest, ClicksFollowTheSoundVolume) {
+  player->PlayOpenClick();
+  EXPECT_TRUE(clicks->TakeOneShots().empty()) << "\"sound\" never written reads 0: silent";
+  UserSettings::SetSoundVolume(0.5f);
+  player->PlayCloseClick();
+  const auto shots = clicks->TakeOneShots();
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].clip.path, "close.wav");
+  EXPECT_FLOAT_EQ(shots[0].volume, 0.5f);
+  UserSettings::SetSoundVolume(0);
+  player->PlayOpenClick();
+  EXPECT_TRUE(clicks->TakeOneShots().empty());
+}
+
+TEST_F(BlocksTest, CheckboxFlipsShowsActsAndClicksWhenAsked) {
+  UserSettings::SetSoundVolume(1);
+  SceneObject* o = SceneObject::Create("check");
+  auto* button = o->AddComponent<Button>();
+  auto* image = o->AddComponent<Image>();
+  auto* box = o->AddComponent<Box>();
+  box->checkbox = image;
+  box->selectedSprite = Sprite::FromIcon("on", "FontAwesome", 0xF00C);
+  Step();
+  button->onClick.Raise();
+  EXPECT_TRUE(box->currentState);
+  EXPECT_EQ(image->sprite, box->selectedSprite);
+  EXPECT_EQ(clicks->TakeOneShots().at(0).clip.path, "open.wav");
+  box->buttonWithSound = false;
+  button->onClick.Raise();
+  EXPECT_FALSE(box->currentState);
+  EXPECT_EQ(image->sprite, nullptr);
+  EXPECT_TRUE(clicks->TakeOneShots().empty()) << "silent without buttonWithSound";
+  EXPECT_EQ(box->actions, (std::vector<bool>{true, false}));
+}
+
+TEST_F(BlocksTest, AButtonComponentWithoutAButtonIsReportedAndUnwired) {
+  SceneObject::Create("bare")->AddComponent<SoundButton>();
+  EXPECT_TRUE(Logs().Contains(LogLevel::Exception, "no button on \"bare\""));
+}
+
+TEST_F(BlocksTest, FadesTakeEightStepsOnRealTimeAndAnnounceTheirEnd) {
+  SceneObject* o = SceneObject::Create("view");
+  auto* view = o->AddComponent<AbstractRendererView>();
+  view->CanvasGroupRenderer->alpha = 0;
+  int ended = 0;
+  view->AnimationEnd.Subscribe([&] { ++ended; });
+  Time::SetScale(0);
+  view->ShowView();  // the first step at once, one more each frame
+  Step(6);
+  EXPECT_LT(view->CanvasGroupRenderer->alpha, 1);
+  Step();
+  EXPECT_FLOAT_EQ(view->CanvasGroupRenderer->alpha, 1);
+  EXPECT_TRUE(view->CanvasGroupRenderer->blocksRaycasts);
+  Step(3);
+  EXPECT_EQ(ended, 0) << "the end waits 0.1 s more";
+  Step(6);
+  EXPECT_EQ(ended, 1);
+  view->CloseView();
+  Step(2);
+  const float fading = view->CanvasGroupRenderer->alpha;
+  view->ShowView();  // turns back from where it is
+  Step();
+  EXPECT_GT(view->CanvasGroupRenderer->alpha, fading);
+}
+
+TEST_F(BlocksTest, APanelClosesAtOnceWithoutActiveContentAndAfterTheFadeWithIt) {
+  SceneObject* panelObject = SceneObject::Create("panel");
+  auto* panel = panelObject->AddComponent<AbstractCanvasView>();
+  panel->isActiveOnStart = true;
+  int closed = 0;
+  panel->CanvasClosed.Subscribe([&] { ++closed; });
+  panel->CloseView();
+  EXPECT_FALSE(panelObject->ActiveSelf());
+  EXPECT_EQ(closed, 1);
+  panel->ShowView();
+  SceneObject* contentObject = SceneObject::Create("content", &panelObject->GetTransform());
+  panel->content = contentObject->AddComponent<AbstractRendererView>();
+  panel->CloseView();
+  EXPECT_TRUE(panelObject->ActiveSelf()) << "waits for the fade";
+  Step(20);
+  EXPECT_FALSE(panelObject->ActiveSelf());
+  EXPECT_EQ(closed, 2);
+}
+
+TEST(RectTransformExtensionsTest, EachSetsOneEdge) {
+  RectTransform rt;
+  rt.offsetMin = {1, 2};
+  rt.offsetMax = {3, 4};
+  RectTransformExtensions::SetLeft(rt, 10);
+  RectTransformExtensions::SetRight(rt, 20);
+  RectTransformExtensions::SetTop(rt, 30);
+  RectTransformExtensions::SetBottom(rt, 40);
+  EXPECT_EQ(rt.offsetMin, Vector2(10, 40));
+  EXPECT_EQ(rt.offsetMax, Vector2(-20, -30));
+}
+
+}  // namespace
