@@ -193,10 +193,10 @@ engine::Ref<ZoomController> BuildZoom(SceneObject& canvas, World& w) {
     zoomButton->type = type;
   }
   auto* aura = w.earth->AddComponent<engine::ParticleEffect>();
-  aura->color = {0.35f, 0.65f, 1, 0.55f};
+  aura->color = {0.35f, 0.65f, 1, 0.4f};
   auto* auraScale = w.earth->AddComponent<AuraScaleController>();
   auraScale->zoomController = zoom;
-  auraScale->sizeUnit = EARTH_RADIUS * 1.25f;
+  auraScale->sizeUnit = EARTH_RADIUS * 1.18f;  // the smallest aura still shows round the globe
   return zoom;
 }
 
@@ -206,6 +206,7 @@ void BuildTimeOfDay(SceneObject& canvas) {
   engine::RectTransform* fillRect = ui::CreateFill("Fill", bar->Owner());
   auto* fill = ui::AddImage(fillRect->Owner(), {1, 0.8f, 0.35f, 1});
   fill->type = engine::ImageType::Filled;
+  fill->SetFillAmount(0);  // midnight: the view follows only later changes of the angle
   fill->raycastTarget = false;
   engine::RectTransform* handle = ui::CreateElement("Handle", bar->Owner(), {0, 0}, {0, 1}, {-3, -8}, {3, 8});
   ui::AddImage(handle->Owner(), {1, 1, 1, 1})->raycastTarget = false;

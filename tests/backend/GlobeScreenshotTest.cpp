@@ -1,0 +1,107 @@
+// The globe as a user sees it, by day, by night, zoomed in and turned, checked by its pixels.
+// Set TERRELLA_SCREENSHOT_DIR to keep the pictures.
+
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "backend/sdl/SdlPlatform.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "globe/EarthRotationController.h"
+#include "globe/NightmodeSceneLightningController.h"
+#include "globe/StaticRotation.h"
+#include "globe/ZoomController.h"
+#include "scenes/GlobeScene.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Runs a preparation once the scene has started.
+class Director : public Component {
+ public:
+  explicit Director(std::function<void()> prepare) : prepare_(std::move(prepare)) {}
+
+ protected:
+  void OnStart() override {
+    if (prepare_) prepare_();
+  }
+
+ private:
+  std::function<void()> prepare_;
+};
+
+struct Stats {
+  float globeBrightness = 0;  // mean of the centre square
+  float litShare = 0;         // share of the picture brighter than the sky
+};
+
+Stats Measure(const std::filesystem::path& file) {
+  int w = 0, h = 0, channels = 0;
+  stbi_set_flip_vertically_on_load(0);
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
+  Stats stats;
+  if (!data) return stats;
+  long lit = 0, centre = 0, centreCount = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
+      const int v = (p[0] + p[1] + p[2]) / 3;
+      lit += v > 40;
+      if (std::abs(x - w / 2) < 40 && std::abs(y - h / 2) < 40) {
+        centre += v;
+        ++centreCount;
+      }
+    }
+  stbi_image_free(data);
+  stats.globeBrightness = static_cast<float>(centre) / static_cast<float>(centreCount);
+  stats.litShare = static_cast<float>(lit) / static_cast<float>(w * h);
+  return stats;
+}
+
+class GlobeScreenshotTest : public testing_support::EngineTest {
+ protected:
+  Stats Shoot(const char* name, std::function<void()> prepare) {
+    Restart();
+    SceneManager::SetBuildList({{"GlobeMainScene", [prepare] {
+                                   scenes::BuildGlobeMainScene();
+                                   SceneObject::Create("Director")->AddComponent<Director>(prepare);
+                                 }}});
+    SceneManager::LoadScene(0);
+    const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR");
+    backend::PlatformOptions options;
+    options.headless = true;
+    options.frames = 60;
+    options.screenshot = (keep ? std::filesystem::path(keep) : Temp().Path()) / (std::string("globe-") + name + ".png");
+    options.assetsRoot = TERRELLA_ASSETS_DIR;
+    EXPECT_EQ(backend::RunWithWindow(options), 0);
+    return Measure(options.screenshot);
+  }
+};
+
+void StopSpin() { FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true); }
+
+TEST_F(GlobeScreenshotTest, DayNightZoomedAndTurned) {
+  const Stats day = Shoot("day", StopSpin);
+  const Stats night = Shoot("night", [] {
+    StopSpin();
+    FindObjectOfType<NightmodeSceneLightningController>()->NightModeAsset->SetNightmodeActive(true);
+  });
+  const Stats zoomed = Shoot("zoomed", [] {
+    StopSpin();
+    FindObjectOfType<ZoomController>()->zoomSlider->slider->SetValue(1);
+  });
+  const Stats turned = Shoot("turned", [] {
+    StopSpin();
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle_Y(150);
+  });
+  EXPECT_GT(day.globeBrightness, 40) << "the lit Earth faces the user";
+  EXPECT_LT(night.globeBrightness, day.globeBrightness * 0.6f) << "night mode darkens it";
+  EXPECT_GT(zoomed.litShare, day.litShare * 1.8f) << "zoomed in, the Earth fills more of the view";
+  EXPECT_NE(turned.globeBrightness, day.globeBrightness) << "another longitude faces the user";
+}
+
+}  // namespace
