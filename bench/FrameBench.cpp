@@ -1,5 +1,6 @@
 // The cost of one engine frame: per-frame updates and routines waiting a frame.
-// Target: at most 0.2 ms a frame with 2,000 updating components and 200 routines.
+// Target: at most 0.2 ms a frame with 2,000 updating components and 200 routines; the main
+// scene at most 0.5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "scenes/GlobeScene.h"
 
 namespace {
 
@@ -52,5 +55,28 @@ void BM_Frame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Frame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The engine frame of the full main scene (the globe, its movers and its interface), without
+// rendering. Target: at most 0.5 ms a frame.
+void BM_MainSceneFrame(benchmark::State& state) {
+  engine::Log::SetQuiet(true);
+  const auto dir = std::filesystem::temp_directory_path() / "terrella-bench-main";
+  engine::ApplicationOptions options;
+  options.dataDir = dir;
+  options.logToFile = false;
+  engine::Application::Init(options);
+  engine::SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+  engine::SceneManager::LoadScene(0);
+  for (int i = 0; i < 60; ++i) engine::Application::RunFrame(1.0 / 60);  // the spin is running
+  for (auto _ : state) engine::Application::RunFrame(1.0 / 60);
+  engine::Application::Shutdown();
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EnabledList.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -10,10 +11,13 @@ namespace engine {
 
 float Canvas::ScaleFactor() const { return scaleFactor > 0 ? scaleFactor : Screen::Dpi() / Screen::DEFAULT_DPI; }
 
+void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
+
 std::vector<Canvas*> Canvas::InDrawOrder() {
   std::vector<Canvas*> roots;
-  for (Canvas* canvas : FindObjectsOfType<Canvas>())
-    if (canvas->IsActiveAndEnabled() && !canvas->GetTransform().Parent()) roots.push_back(canvas);
+  for (Canvas* canvas : EnabledList<Canvas>::Of())
+    if (!canvas->GetTransform().Parent()) roots.push_back(canvas);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   return roots;
 }

@@ -14,6 +14,10 @@ class Canvas : public Component {
   float ScaleFactor() const;
   // Canvases of the loaded scenes that are active, lowest sort order first (drawn first).
   static std::vector<Canvas*> InDrawOrder();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // Multiplies opacity, interactivity and pointer blocking down the hierarchy.

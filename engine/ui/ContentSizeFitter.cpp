@@ -1,10 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/EnabledList.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable() { EnabledList<ContentSizeFitter>::Add(this); }
+void ContentSizeFitter::OnDisable() { EnabledList<ContentSizeFitter>::Remove(this); }
 
 void ContentSizeFitter::Fit() {
   auto* rect = Owner().GetComponent<RectTransform>();

@@ -10,6 +10,10 @@ class ContentSizeFitter : public Component {
  public:
   bool fitVertical = true;
   void Fit();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

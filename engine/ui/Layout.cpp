@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/SceneManager.h"
+#include "engine/EnabledList.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
@@ -35,10 +35,9 @@ float Layout::PreferredHeight(SceneObject& object) {
 
 void Layout::Apply() {
   std::vector<Component*> work;
-  for (auto* group : FindObjectsOfType<VerticalLayoutGroup>())
-    if (group->IsActiveAndEnabled()) work.push_back(group);
-  for (auto* fitter : FindObjectsOfType<ContentSizeFitter>())
-    if (fitter->IsActiveAndEnabled()) work.push_back(fitter);
+  for (auto* group : EnabledList<VerticalLayoutGroup>::Of()) work.push_back(group);
+  for (auto* fitter : EnabledList<ContentSizeFitter>::Of()) work.push_back(fitter);
+  if (work.empty()) return;
   // Deepest first, so that a parent sees its children's final sizes; a group before the
   // fitter of the same object.
   std::stable_sort(work.begin(), work.end(),

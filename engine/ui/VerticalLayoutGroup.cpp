@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/EnabledList.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void VerticalLayoutGroup::OnEnable() { EnabledList<VerticalLayoutGroup>::Add(this); }
+void VerticalLayoutGroup::OnDisable() { EnabledList<VerticalLayoutGroup>::Remove(this); }
 namespace {
 
 bool TakesPart(SceneObject& child) {

@@ -17,6 +17,10 @@ class VerticalLayoutGroup : public Component {
   float Arrange();
   // The height the children need with the padding.
   float PreferredHeight() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine
