@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "bench/BenchApp.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -33,12 +34,7 @@ class Waiter : public engine::Component {
 };
 
 void BM_Frame(benchmark::State& state) {
-  engine::Log::SetQuiet(true);
-  const auto dir = std::filesystem::temp_directory_path() / "terrella-bench";
-  engine::ApplicationOptions options;
-  options.dataDir = dir;
-  options.logToFile = false;
-  engine::Application::Init(options);
+  BenchApp app("terrella-bench");
   const int components = static_cast<int>(state.range(0));
   const int routines = static_cast<int>(state.range(1));
   for (int i = 0; i < components; ++i) {
@@ -50,8 +46,6 @@ void BM_Frame(benchmark::State& state) {
   }
   engine::Application::RunFrame(1.0 / 60);
   for (auto _ : state) engine::Application::RunFrame(1.0 / 60);
-  engine::Application::Shutdown();
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_Frame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
@@ -63,18 +57,11 @@ namespace {
 // The engine frame of the full main scene (the globe, its movers and its interface), without
 // rendering. Target: at most 0.5 ms a frame.
 void BM_MainSceneFrame(benchmark::State& state) {
-  engine::Log::SetQuiet(true);
-  const auto dir = std::filesystem::temp_directory_path() / "terrella-bench-main";
-  engine::ApplicationOptions options;
-  options.dataDir = dir;
-  options.logToFile = false;
-  engine::Application::Init(options);
+  BenchApp app("terrella-bench-main");
   engine::SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
   engine::SceneManager::LoadScene(0);
   for (int i = 0; i < 60; ++i) engine::Application::RunFrame(1.0 / 60);  // the spin is running
   for (auto _ : state) engine::Application::RunFrame(1.0 / 60);
-  engine::Application::Shutdown();
-  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/sdl/SdlPlatform.h"
+#include "bench/BenchApp.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -50,13 +51,9 @@ void BuildBenchScene() {
 
 }  // namespace
 
-int main() {
-  engine::Log::SetQuiet(true);
-  const auto dir = std::filesystem::temp_directory_path() / "terrella-render-bench";
-  engine::ApplicationOptions options;
-  options.dataDir = dir;
-  options.logToFile = false;
-  engine::Application::Init(options);
+// Runs the benchmark scene; false when no window could be made.
+bool Run() {
+  BenchApp app("terrella-render-bench");
   engine::SceneManager::SetBuildList({{"Bench", BuildBenchScene}});
   engine::SceneManager::LoadScene(0);
   backend::PlatformOptions platform;
@@ -64,10 +61,11 @@ int main() {
   platform.unpaced = true;
   platform.frames = 400;
   platform.assetsRoot = TERRELLA_ASSETS_DIR;
-  const int code = backend::RunWithWindow(platform);
-  engine::Application::Shutdown();
-  std::filesystem::remove_all(dir);
-  if (code != 0 || frameTimes.size() < 100) return 1;
+  return backend::RunWithWindow(platform) == 0;
+}
+
+int main() {
+  if (!Run() || frameTimes.size() < 100) return 1;
   std::vector<double> t(frameTimes.begin() + 50, frameTimes.end());  // past the warm-up
   std::sort(t.begin(), t.end());
   std::printf("render frame (1280x720, sphere + 300 labels + interface): min %.2f ms, median %.2f ms, max %.2f ms"

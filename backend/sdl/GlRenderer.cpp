@@ -252,26 +252,19 @@ void GlRenderer::AddImage(const engine::Image& image, float alpha, bool clipped,
   if (image.type == engine::ImageType::Filled) {
     const float f = image.FillAmount();
     if (f <= 0) return;
-    if (image.fillMethod == engine::FillMethod::Horizontal) {
-      if (image.fillOrigin == 0) {
-        r.width *= f;
-        uv.width *= f;
-      } else {
-        r.x += r.width * (1 - f);
-        r.width *= f;
-        uv.x += uv.width * (1 - f);
-        uv.width *= f;
+    if (image.fillMethod != engine::FillMethod::Radial360) {
+      // Shrink along one axis, from the origin's side.
+      const bool horizontal = image.fillMethod == engine::FillMethod::Horizontal;
+      float* rectStart = horizontal ? &r.x : &r.y;
+      float* rectSize = horizontal ? &r.width : &r.height;
+      float* uvStart = horizontal ? &uv.x : &uv.y;
+      float* uvSize = horizontal ? &uv.width : &uv.height;
+      if (image.fillOrigin != 0) {
+        *rectStart += *rectSize * (1 - f);
+        *uvStart += *uvSize * (1 - f);
       }
-    } else if (image.fillMethod == engine::FillMethod::Vertical) {
-      if (image.fillOrigin == 0) {
-        r.height *= f;
-        uv.height *= f;
-      } else {
-        r.y += r.height * (1 - f);
-        r.height *= f;
-        uv.y += uv.height * (1 - f);
-        uv.height *= f;
-      }
+      *rectSize *= f;
+      *uvSize *= f;
     } else {
       // Radial: a fan from the top, clockwise, in thin wedges.
       const int wedges = std::max(1, static_cast<int>(std::ceil(64 * f)));

@@ -7,17 +7,22 @@
 namespace backend {
 namespace {
 
+// Logs the info log of a shader or program whose status is not ok.
+void Check(GLuint object, GLenum status, void (*get)(GLuint, GLenum, GLint*),
+           void (*infoLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what) {
+  GLint ok = 0;
+  get(object, status, &ok);
+  if (ok) return;
+  char log[2048];
+  infoLog(object, sizeof log, nullptr, log);
+  engine::Log::Error(std::string("renderer: ") + what + ": " + log);
+}
+
 GLuint CompileStage(GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    engine::Log::Error(std::string("renderer: shader does not compile: ") + log);
-  }
+  Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile");
   return shader;
 }
 
@@ -29,13 +34,7 @@ GlProgram Link(const char* vertex, const char* fragment) {
   glLinkProgram(program.id);
   glDeleteShader(vs);
   glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetProgramInfoLog(program.id, sizeof log, nullptr, log);
-    engine::Log::Error(std::string("renderer: shaders do not link: ") + log);
-  }
+  Check(program.id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shaders do not link");
   return program;
 }
 
