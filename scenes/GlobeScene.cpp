@@ -30,6 +30,7 @@
 #include "globe/StaticRotation.h"
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
+#include "globe/ZoomWheel.h"
 #include "scenes/SelectionLogger.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -181,6 +182,7 @@ engine::Ref<ZoomController> BuildZoom(SceneObject& canvas, World& w) {
                                             engine::SliderDirection::BottomToTop);
   auto* zoomSlider = slider->Owner().AddComponent<ZoomSlider>();
   zoomSlider->slider = slider;
+  engine::FindObject("GlobeTapCatcher")->AddComponent<ZoomWheel>()->zoomSlider = slider;
   auto* zoom = w.camera->AddComponent<ZoomController>();
   zoom->cameraMain = w.camera->GetComponent<engine::Camera>();
   zoom->zoomSlider = zoomSlider;

@@ -3,6 +3,7 @@
 #include "engine/ui/Slider.h"
 #include "globe/AuraScaleController.h"
 #include "globe/ZoomController.h"
+#include "globe/ZoomWheel.h"
 #include "tests/globe/GlobeFixture.h"
 
 using namespace engine;
@@ -74,6 +75,15 @@ TEST_F(ZoomTest, PinchWithTwoTouchesOnly) {
   Step();
   EXPECT_FLOAT_EQ(slider->Value(), held) << "three touches never zoom";
   EXPECT_EQ(scrolls, 5);
+}
+
+TEST_F(ZoomTest, TheWheelOverTheGlobeStepsTheSlider) {
+  catcher->AddComponent<ZoomWheel>()->zoomSlider = slider;
+  MoveTo({300, 300});
+  Input::QueueWheel({0, 2});
+  Step();
+  EXPECT_FLOAT_EQ(slider->Value(), 0.2f);
+  EXPECT_FLOAT_EQ(zoom->TargetZoom(), -440);
 }
 
 TEST_F(ZoomTest, TheAuraGrowsWithTheZoom) {
