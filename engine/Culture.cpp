@@ -36,6 +36,10 @@ int Culture::Compare(const std::string& a, const std::string& b, const std::stri
   return collator->compare(U(a), U(b), status);
 }
 
+bool Culture::EqualsIgnoreCase(const std::string& a, const std::string& b) {
+  return U(a).caseCompare(U(b), U_FOLD_CASE_DEFAULT) == 0;
+}
+
 bool Culture::StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
   icu::UnicodeString folded = U(text).foldCase();
   return folded.startsWith(U(prefix).foldCase());

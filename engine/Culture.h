@@ -10,6 +10,8 @@ std::string ToUpper(const std::string& text, const std::string& locale);
 std::string ToLower(const std::string& text, const std::string& locale);
 // Negative, zero or positive as a sorts before, with or after b in the culture.
 int Compare(const std::string& a, const std::string& b, const std::string& locale);
+// Whether the two texts are equal ignoring case (full case folding).
+bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 // Whether text begins with prefix, ignoring case (full case folding).
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix);
 // The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".
