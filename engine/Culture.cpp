@@ -29,6 +29,12 @@ std::string Culture::ToLower(const std::string& text, const std::string& locale)
   return Utf8(U(text).toLower(icu::Locale(locale.c_str())));
 }
 
+std::string Culture::ToTitle(const std::string& text) {
+  icu::UnicodeString u = U(text);
+  u.toTitle(nullptr, icu::Locale::getRoot());
+  return Utf8(u);
+}
+
 int Culture::Compare(const std::string& a, const std::string& b, const std::string& locale) {
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(locale.c_str()), status));

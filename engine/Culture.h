@@ -8,6 +8,8 @@ namespace engine::Culture {
 
 std::string ToUpper(const std::string& text, const std::string& locale);
 std::string ToLower(const std::string& text, const std::string& locale);
+// Lower case, then the first letter of every word upper case (culture-independent rules).
+std::string ToTitle(const std::string& text);
 // Negative, zero or positive as a sorts before, with or after b in the culture.
 int Compare(const std::string& a, const std::string& b, const std::string& locale);
 // Whether the two texts are equal ignoring case (full case folding).

@@ -31,6 +31,8 @@
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
 #include "globe/ZoomWheel.h"
+#include "localization/Localizator.h"
+#include "localization/UILocalize.h"
 #include "scenes/SelectionLogger.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -257,16 +259,20 @@ void BuildSettingsDrawer(SceneObject& canvas, World& w) {
   panel->content = content;
   struct Row {
     const char* name;
-    const char* caption;
+    const char* key;
     float top;
   };
-  const Row rows[] = {{"SpeedSlider", "Spin speed", -14}, {"SensitivitySlider", "Drag sensitivity", -84},
-                      {"RotationSlider", "Turn the globe", -154}};
+  const Row rows[] = {{"SpeedSlider", "settings_spin_speed", -14},
+                      {"SensitivitySlider", "settings_drag_sensitivity", -84},
+                      {"RotationSlider", "settings_turn_globe", -154}};
   engine::Slider* sliders[3] = {};
   for (int i = 0; i < 3; ++i) {
     engine::RectTransform* caption =
         ui::CreateElement("Caption", drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 26}, {-18, rows[i].top});
-    ui::AddText(caption->Owner(), rows[i].caption, 16, engine::TextAnchor::MiddleLeft);
+    ui::AddText(caption->Owner(), "", 16, engine::TextAnchor::MiddleLeft);
+    auto* words = caption->Owner().AddComponent<LocalizeSpace::UILocalize>();
+    words->Key = rows[i].key;
+    words->DefaultSize = 16;
     sliders[i] = ui::CreateSlider(rows[i].name, drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 50},
                                   {-18, rows[i].top - 38});
   }
@@ -301,6 +307,8 @@ void BuildFrame(SceneObject& canvas) {
 }  // namespace
 
 void BuildGlobeMainScene() {
+  // First, so that it has chosen the language before the labels are created.
+  SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>();
   SceneObject* app = SceneObject::Create("Application");
   app->AddComponent<SessionsCounter>();
   app->AddComponent<SetTargetFPS>();
