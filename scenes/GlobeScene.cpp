@@ -34,6 +34,7 @@
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
 #include "scenes/SelectionLogger.h"
+#include "services/reachability/Notification.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
 #include "ui/SoundPlayer.h"
@@ -304,6 +305,23 @@ void BuildFrame(SceneObject& canvas) {
   quitter->isDirectExit = true;
 }
 
+// The "no internet" alert: a window in the middle that closes by itself.
+void BuildAlert(SceneObject& canvas) {
+  engine::RectTransform* window = ui::CreateElement("NoInternetAlert", canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                    {-220, -50}, {220, 50});
+  ui::AddImage(window->Owner(), ui::PANEL_COLOR);
+  engine::RectTransform* icon = ui::CreateElement("Icon", window->Owner(), {0, 0}, {0, 1}, {18, 26}, {66, -26});
+  ui::AddImage(icon->Owner(), {1, 0.75f, 0.35f, 1}, ui::Icon(0xF071))->raycastTarget = false;
+  engine::RectTransform* message = ui::CreateElement("Message", window->Owner(), {0, 0}, {1, 1}, {80, 10}, {-18, -10});
+  ui::AddText(message->Owner(), "", 20, engine::TextAnchor::MiddleLeft);
+  auto* words = message->Owner().AddComponent<LocalizeSpace::UILocalize>();
+  words->Key = "no_internet";
+  words->DefaultSize = 20;
+  window->Owner().SetActive(false);
+  auto* alert = SceneObject::Create("AlertView")->AddComponent<AlertView>();
+  alert->callAlertView = &window->Owner();
+}
+
 }  // namespace
 
 void BuildGlobeMainScene() {
@@ -324,6 +342,7 @@ void BuildGlobeMainScene() {
   BuildButtons(canvas->Owner(), world);
   BuildSettingsDrawer(canvas->Owner(), world);
   BuildFrame(canvas->Owner());
+  BuildAlert(canvas->Owner());
 }
 
 }  // namespace scenes

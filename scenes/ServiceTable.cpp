@@ -4,6 +4,7 @@
 #include "config/GCCconfigsHandler.h"
 #include "engine/SceneObject.h"
 #include "services/Manager.h"
+#include "services/reachability/Internet.h"
 
 namespace scenes {
 
@@ -11,6 +12,9 @@ std::vector<ServiceEntry> ServiceTable() {
   return {
       {"LumoLoggerConsole", &VornResourcesManager::enableLumoLogger, "LumoLogger",
        [](engine::SceneObject& o) { o.AddComponent<LumoLoggerConsole>(); }, "    Lumo Logger"},
+      {"Internet", &VornResourcesManager::enableInternetChecking, "LumoNetworkReachability",
+       [](engine::SceneObject& o) { o.AddComponent<LumoNetworkReachability::Internet>(); },
+       "    LumoNetwork Reachability"},
       {"Manager", &VornResourcesManager::enableLumoManager, "LumoManager",
        [](engine::SceneObject& o) { o.AddComponent<Lumo::Manager>(); }, "    Lumo Manager"},
       {"GCCconfigsHandler", &VornResourcesManager::enableGameControlCenter, "GameControlCenter",

@@ -1,0 +1,55 @@
+#include "services/reachability/Notification.h"
+
+#include "engine/PerRun.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+
+namespace {
+struct NotificationState {
+  engine::Event<NotificationType> show, hide;
+  engine::Ref<AlertView> alert;
+};
+NotificationState& S() { return engine::PerRun<NotificationState>(); }
+}  // namespace
+
+engine::Event<NotificationType>& Notification::ShowNotification() { return S().show; }
+engine::Event<NotificationType>& Notification::HideNotification() { return S().hide; }
+
+void Notification::OnCreate() {
+  show_ = ShowNotification().Subscribe([this](NotificationType t) {
+    if (t == type()) Show();
+  });
+  hide_ = HideNotification().Subscribe([this](NotificationType t) {
+    if (t == type()) Hide();
+  });
+}
+
+void Notification::OnDestroy() {
+  ShowNotification().Unsubscribe(show_);
+  HideNotification().Unsubscribe(hide_);
+}
+
+void AlertView::OnCreate() {
+  if (S().alert) {
+    engine::Destroy(Owner());
+    return;
+  }
+  S().alert = this;
+  engine::DontDestroyOnLoad(Owner());
+  Notification::OnCreate();
+}
+
+void AlertView::OpenAlert() {
+  StopRoutine(closeRoutine_);
+  closeRoutine_ = StartRoutine(ShowForAWhile());
+}
+
+void AlertView::CloseAlert() {
+  if (callAlertView) callAlertView->SetActive(false);
+}
+
+engine::Routine AlertView::ShowForAWhile() {
+  if (callAlertView) callAlertView->SetActive(true);
+  co_await engine::RealSeconds(timeClose);
+  CloseAlert();
+}
