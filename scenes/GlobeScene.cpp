@@ -31,6 +31,7 @@
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
 #include "globe/ZoomWheel.h"
+#include "content/ServerInfoController.h"
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
 #include "scenes/SelectionLogger.h"
@@ -327,6 +328,7 @@ void BuildAlert(SceneObject& canvas) {
 void BuildGlobeMainScene() {
   // First, so that it has chosen the language before the labels are created.
   SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>();
+  SceneObject::Create("ServerInfoController")->AddComponent<ServerControl::ServerInfoController>()->useReleaseUrl = true;
   SceneObject* app = SceneObject::Create("Application");
   app->AddComponent<SessionsCounter>();
   app->AddComponent<SetTargetFPS>();

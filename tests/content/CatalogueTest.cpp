@@ -1,6 +1,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "config/DeploymentSettings.h"
@@ -148,6 +150,36 @@ TEST(ListFormatTest, Rejections) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_FALSE(list.Find("A")->name().has_value()) << "a JSON null name is absent";
   EXPECT_EQ(list.begin()->defaultName, "A") << "in item order";
+}
+
+}  // namespace
+
+namespace {
+
+// The lists that ship: every offered language parses, names every object, and in its own words.
+TEST(ShippedListsTest, EveryLanguageHasEveryObject) {
+  const std::filesystem::path folder = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources/DefaultObjectsInfo";
+  auto read = [&](const std::string& code) {
+    std::ifstream in(folder / (code + ".json"));
+    return ParseObjectsList(std::string((std::istreambuf_iterator<char>(in)), {}));
+  };
+  const ObjectsDictionary english = read("EN");
+  ASSERT_GT(english.size(), 240u);
+  for (const char* code : {"RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", "JA", "KO", "DA", "PL", "NB", "AR"}) {
+    const ObjectsDictionary list = read(code);
+    EXPECT_EQ(list.size(), english.size()) << code;
+    int translated = 0;
+    for (const ServerInfoObject& record : english) {
+      const ServerInfoObject* own = list.Find(record.defaultName);
+      ASSERT_NE(own, nullptr) << code << " " << record.defaultName;
+      translated += own->name() != record.name();
+    }
+    EXPECT_GT(translated, static_cast<int>(english.size()) / 3) << code << " names are in the language";
+  }
+  const ServerInfoObject* france = english.Find("France");
+  ASSERT_NE(france, nullptr);
+  EXPECT_EQ(france->categoryId, "5fb39fc287760fde635ab186");
+  EXPECT_NE(france->description()->find("Capital: Paris"), std::string::npos);
 }
 
 }  // namespace
