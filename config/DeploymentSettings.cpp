@@ -27,6 +27,8 @@ void DeploymentSettings::Read(const nlohmann::json& appConfig) {
           : nlohmann::json::object();
   if (section.contains("config_request_timeout") && section["config_request_timeout"].is_number())
     configRequestTimeout = section["config_request_timeout"].get<double>();
+  if (section.contains("content_request_timeout") && section["content_request_timeout"].is_number())
+    contentRequestTimeout = section["content_request_timeout"].get<double>();
   contentServerRelease = Override(CONTENT_SERVER_VARIABLE, TextOr(section, "content_server_release", ""));
   contentServerTest = Override(CONTENT_SERVER_TEST_VARIABLE, TextOr(section, "content_server_test", ""));
   checkPage = Override(CHECK_PAGE_VARIABLE, TextOr(section, "check_page", ""));

@@ -15,7 +15,10 @@ struct DeploymentSettings {
   static constexpr const char* CHECK_PAGE_VARIABLE = "TERRELLA_CHECK_PAGE";
   static constexpr double DEFAULT_CONFIG_TIMEOUT = 10;
 
-  double configRequestTimeout = DEFAULT_CONFIG_TIMEOUT;  // seconds
+  static constexpr double DEFAULT_CONTENT_TIMEOUT = 30;
+
+  double configRequestTimeout = DEFAULT_CONFIG_TIMEOUT;    // seconds
+  double contentRequestTimeout = DEFAULT_CONTENT_TIMEOUT;  // seconds, each list from the content server
   std::string contentServerRelease;
   std::string contentServerTest;
   std::string checkPage;

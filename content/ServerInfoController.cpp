@@ -125,7 +125,7 @@ void ServerInfoController::SetRemoteInfo() { StartRoutine(FetchRemote(CurrentCod
 
 engine::Routine ServerInfoController::FetchList(std::string code, std::optional<std::string>& out) {
   const std::string url = ListUrl(code);
-  auto request = engine::Http::Get(url, 30);
+  auto request = engine::Http::Get(url, DeploymentSettings::Get().contentRequestTimeout);
   co_await engine::Await(request);
   const engine::HttpResponse& response = request->Response();
   if (!response.Succeeded()) {

@@ -1,6 +1,6 @@
 #include "content/ServerInfoObject.h"
 
-#include <sstream>
+#include <charconv>
 #include <stdexcept>
 
 namespace ServerControl {
@@ -8,22 +8,29 @@ namespace {
 
 using nlohmann::json;
 
+// The member, or null when the object lacks it.
+const json* Member(const json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
 std::optional<std::string> Text(const json& object, const char* key) {
-  if (!object.is_object() || !object.contains(key) || object[key].is_null()) return std::nullopt;
-  const json& value = object[key];
-  return value.is_string() ? value.get<std::string>() : value.dump();
+  const json* value = Member(object, key);
+  if (!value) return std::nullopt;
+  return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
 // A number, or a string holding one (a point as decimal separator); 0 when absent.
 double Number(const json& object, const char* key) {
-  if (!object.is_object() || !object.contains(key) || object[key].is_null()) return 0;
-  const json& value = object[key];
-  if (value.is_number()) return value.get<double>();
-  if (value.is_string()) {
-    std::istringstream in(value.get<std::string>());
-    in.imbue(std::locale::classic());
+  const json* value = Member(object, key);
+  if (!value) return 0;
+  if (value->is_number()) return value->get<double>();
+  if (value->is_string()) {
+    const std::string& text = value->get_ref<const std::string&>();
     double number = 0;
-    if (in >> number) return number;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec == std::errc()) return number;
   }
   return 0;
 }
@@ -38,16 +45,15 @@ std::optional<ServerInfoObject> ServerInfoObject::FromJson(const json& item) {
   record.name_ = Text(item, NAME);
   record.description_ = Text(item, DESCRIPTION);
   record.categoryId = Text(item, CATEGORY).value_or("");
-  if (item.contains(COORDINATES) && item[COORDINATES].is_object())
-    record.coordinates = {static_cast<float>(Number(item[COORDINATES], LATITUDE)),
-                          static_cast<float>(Number(item[COORDINATES], LONGITUDE))};
-  if (item.contains(IMAGES) && item[IMAGES].is_array())
-    for (const json& image : item[IMAGES])
+  if (const json* at = Member(item, COORDINATES))
+    record.coordinates = {static_cast<float>(Number(*at, LATITUDE)), static_cast<float>(Number(*at, LONGITUDE))};
+  if (const json* images = Member(item, IMAGES); images && images->is_array())
+    for (const json& image : *images)
       record.imageInfos.push_back({static_cast<std::int32_t>(Number(image, "size")),
                                    static_cast<std::int32_t>(Number(image, "width")),
                                    static_cast<std::int32_t>(Number(image, "height")), Text(image, "url").value_or("")});
-  if (item.contains(MODEL) && item[MODEL].is_object())
-    record.modelInfo = {static_cast<std::int32_t>(Number(item[MODEL], "size")), Text(item[MODEL], "url").value_or("")};
+  if (const json* model = Member(item, MODEL))
+    record.modelInfo = {static_cast<std::int32_t>(Number(*model, "size")), Text(*model, "url").value_or("")};
   return record;
 }
 
@@ -72,8 +78,9 @@ ObjectsDictionary ParseObjectsList(const std::string& text) {
   const json document = json::parse(text, nullptr, false);
   if (document.is_discarded()) throw std::invalid_argument("the list is not JSON");
   ObjectsDictionary dictionary;
-  if (!document.is_object() || !document.contains("items") || !document["items"].is_array()) return dictionary;
-  for (const json& item : document["items"]) {
+  const json* items = Member(document, "items");
+  if (!items || !items->is_array()) return dictionary;
+  for (const json& item : *items) {
     auto record = ServerInfoObject::FromJson(item);
     if (!record) throw std::invalid_argument("an item has no default_name");
     const std::string name = record->defaultName;

@@ -1,6 +1,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -39,6 +41,10 @@ class CatalogueTest : public testing_support::EngineTest {
         res.status = 500;
         return;
       }
+      if (answers[locale] == "hang") {
+        for (int i = 0; i < 200 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
+      }
       res.set_content(answers[locale], "application/json");
     });
     server.Start();
@@ -48,9 +54,10 @@ class CatalogueTest : public testing_support::EngineTest {
                  List({Item("France", "France", "Capital: Paris@Shipped"), Item("Japan", "Japan", "Capital: Tokyo")}));
     Temp().Write("Resources/DefaultObjectsInfo/DE.json", List({Item("France", "Frankreich", ""), Item("Japan", nullptr)}));
   }
-  ServerInfoController* Start(const char* language, bool online = true) {
+  ServerInfoController* Start(const char* language, bool online = true, std::function<void()> tweak = nullptr) {
     Device::Configure(DataDir(), language);
     DeploymentSettings::Get().contentServerTest = server.Url();
+    if (tweak) tweak();
     InternetChecker::SetReachabilityProbe([online] { return online; });
     SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>();
     auto* catalogue = SceneObject::Create("Catalogue")->AddComponent<ServerInfoController>();
@@ -67,6 +74,12 @@ class CatalogueTest : public testing_support::EngineTest {
     return record && record->description() ? *record->description() : "<none>";
   }
 
+  void TearDown() override {
+    stopping = true;
+    EngineTest::TearDown();
+  }
+
+  std::atomic<bool> stopping = false;
   testing_support::LoopbackServer server;
   std::mutex mutex;
   std::map<std::string, std::string> answers;
@@ -131,13 +144,28 @@ TEST_F(CatalogueTest, ABrokenCacheIsDroppedForEveryLanguageAndTheServerStillAske
 }
 
 TEST_F(CatalogueTest, ServerFailuresAreSilent) {
-  answers["DE"] = "";  // an empty answer
-  ServerInfoController* catalogue = Start("German");
-  EXPECT_TRUE(StepUntil([&] { return Logs().Contains("Error downloading: ") || Http::ActiveCount() == 0; }));
-  EXPECT_TRUE(StepUntil([&] { return Http::ActiveCount() == 0; }));
-  Step(3);
-  EXPECT_EQ(publications, 1);
-  EXPECT_FALSE(PrefStore::HasKey("LocalObjectsInfo_DE")) << "only non-empty answers are stored";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"500", [] {}},  // nothing to answer with: the server says 500
+      {"an empty answer", [this] { answers["DE"] = ""; }},
+      {"refused", [] { DeploymentSettings::Get().contentServerTest = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()); }},
+      {"no answer in time", [this] { answers["DE"] = "hang"; DeploymentSettings::Get().contentRequestTimeout = 0.3; }},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    answers.clear();
+    publications = 0;
+    ServerInfoController* catalogue = Start("German", true, c.spoil);
+    EXPECT_TRUE(StepUntil([&] { return Http::ActiveCount() == 0; })) << c.what;
+    Step(3);
+    EXPECT_EQ(publications, 1) << c.what << ": the local list stays";
+    EXPECT_EQ(NameOf(*catalogue, "France"), "Frankreich") << c.what;
+    EXPECT_FALSE(PrefStore::HasKey("LocalObjectsInfo_DE")) << c.what << ": only non-empty answers are stored";
+  }
+  ServerInfoController* catalogue = ServerInfoController::Instance();
   EXPECT_EQ(catalogue->ListUrl("RU").substr(catalogue->ListUrl("RU").find("api/")), "api/v1/geo-objects?locale=RU&limit=400");
 }
 
