@@ -35,7 +35,7 @@
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
 #include "scenes/SelectionLogger.h"
-#include "services/reachability/Notification.h"
+#include "services/reachability/AlertView.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
 #include "ui/SoundPlayer.h"

@@ -7,7 +7,6 @@
 namespace {
 struct NotificationState {
   engine::Event<NotificationType> show, hide;
-  engine::Ref<AlertView> alert;
 };
 NotificationState& S() { return engine::PerRun<NotificationState>(); }
 }  // namespace
@@ -27,29 +26,4 @@ void Notification::OnCreate() {
 void Notification::OnDestroy() {
   ShowNotification().Unsubscribe(show_);
   HideNotification().Unsubscribe(hide_);
-}
-
-void AlertView::OnCreate() {
-  if (S().alert) {
-    engine::Destroy(Owner());
-    return;
-  }
-  S().alert = this;
-  engine::DontDestroyOnLoad(Owner());
-  Notification::OnCreate();
-}
-
-void AlertView::OpenAlert() {
-  StopRoutine(closeRoutine_);
-  closeRoutine_ = StartRoutine(ShowForAWhile());
-}
-
-void AlertView::CloseAlert() {
-  if (callAlertView) callAlertView->SetActive(false);
-}
-
-engine::Routine AlertView::ShowForAWhile() {
-  if (callAlertView) callAlertView->SetActive(true);
-  co_await engine::RealSeconds(timeClose);
-  CloseAlert();
 }

@@ -22,23 +22,3 @@ class Notification : public engine::Component {
  private:
   engine::SubscriptionId show_ = 0, hide_ = 0;
 };
-
-// The "no internet" alert: shows its window for timeClose seconds of real time.
-class AlertView : public Notification {
- public:
-  engine::Ref<engine::SceneObject> callAlertView;
-  float timeClose = 2.0f;
-
-  NotificationType type() const override { return NotificationType::NoInternet; }
-  void Show() override { OpenAlert(); }
-  void Hide() override { CloseAlert(); }
-  void OpenAlert();
-  void CloseAlert();
-
- protected:
-  void OnCreate() override;
-
- private:
-  engine::Routine ShowForAWhile();
-  engine::RoutineId closeRoutine_ = 0;
-};

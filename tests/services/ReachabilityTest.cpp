@@ -10,7 +10,7 @@
 #include "services/reachability/InternetChecker.h"
 #include "services/reachability/MockBridge.h"
 #include "services/reachability/NativeBridge.h"
-#include "services/reachability/Notification.h"
+#include "services/reachability/AlertView.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
 
