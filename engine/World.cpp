@@ -159,18 +159,7 @@ void World::StartPending() {
 void World::DestroyTree(SceneObject& object) {
   const std::vector<Transform*> children = object.transform_.Children();
   for (Transform* child : children) DestroyTree(child->Owner());
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    if (c.destroyed_) continue;
-    if (c.live_) {
-      c.live_ = false;
-      Invoke(c, &Component::OnDisable, "OnDisable");
-    }
-    c.destroyed_ = true;
-    StopRoutinesOf(c);
-    if (c.created_) Invoke(c, &Component::OnDestroy, "OnDestroy");
-    c.MarkDestroyed();
-  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) TearDown(*object.components_[i]);
   object.destroyed_ = true;
   object.MarkDestroyed();
 }
@@ -188,7 +177,7 @@ void World::DestroyNow(SceneObject& object) {
   }
 }
 
-void World::DestroyNow(Component& c) {
+void World::TearDown(Component& c) {
   if (c.destroyed_) return;
   if (c.live_) {
     c.live_ = false;
@@ -198,6 +187,11 @@ void World::DestroyNow(Component& c) {
   StopRoutinesOf(c);
   if (c.created_) Invoke(c, &Component::OnDestroy, "OnDestroy");
   c.MarkDestroyed();
+}
+
+void World::DestroyNow(Component& c) {
+  if (c.destroyed_) return;
+  TearDown(c);
   auto& list = c.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != list.end()) {

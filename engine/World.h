@@ -123,6 +123,8 @@ class World {
   static std::unique_ptr<World>& Slot();
   void Notify(void (Component::*hook)(bool), const char* hookName, bool value);
   void DestroyTree(SceneObject& object);
+  // Disables (when live), stops the routines of, and destroys one component.
+  void TearDown(Component& component);
 };
 
 namespace detail {
