@@ -254,7 +254,7 @@ void BuildButtons(SceneObject& canvas, World& w) {
 }
 
 void BuildSettingsDrawer(SceneObject& canvas, World& w) {
-  engine::RectTransform* drawer = ui::CreateElement("SettingsDrawer", canvas, {0, 1}, {0, 1}, {14, -290}, {334, -72});
+  engine::RectTransform* drawer = ui::CreateElement("SettingsDrawer", canvas, {0, 1}, {0, 1}, {14, -326}, {334, -72});
   ui::AddImage(drawer->Owner(), ui::PANEL_COLOR);
   auto* content = drawer->Owner().AddComponent<AbstractRendererView>();
   auto* panel = drawer->Owner().AddComponent<AbstractCanvasView>();
@@ -264,9 +264,14 @@ void BuildSettingsDrawer(SceneObject& canvas, World& w) {
     const char* key;
     float top;
   };
-  const Row rows[] = {{"SpeedSlider", "settings_spin_speed", -14},
-                      {"SensitivitySlider", "settings_drag_sensitivity", -84},
-                      {"RotationSlider", "settings_turn_globe", -154}};
+  const Row rows[] = {{"SpeedSlider", "settings_spin_speed", -50},
+                      {"SensitivitySlider", "settings_drag_sensitivity", -120},
+                      {"RotationSlider", "settings_turn_globe", -190}};
+  engine::RectTransform* title = ui::CreateElement("Title", drawer->Owner(), {0, 1}, {1, 1}, {18, -42}, {-18, -10});
+  ui::AddText(title->Owner(), "", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
+  auto* titleWords = title->Owner().AddComponent<LocalizeSpace::UILocalize>();
+  titleWords->Key = "settings_title";
+  titleWords->DefaultSize = 20;
   engine::Slider* sliders[3] = {};
   for (int i = 0; i < 3; ++i) {
     engine::RectTransform* caption =
