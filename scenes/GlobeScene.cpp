@@ -256,6 +256,7 @@ void BuildButtons(SceneObject& canvas, World& w) {
 void BuildSettingsDrawer(SceneObject& canvas, World& w) {
   engine::RectTransform* drawer = ui::CreateElement("SettingsDrawer", canvas, {0, 1}, {0, 1}, {14, -326}, {334, -72});
   ui::AddImage(drawer->Owner(), ui::PANEL_COLOR);
+  drawer->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;  // closed at start, without a fade
   auto* content = drawer->Owner().AddComponent<AbstractRendererView>();
   auto* panel = drawer->Owner().AddComponent<AbstractCanvasView>();
   panel->content = content;
