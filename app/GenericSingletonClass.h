@@ -30,8 +30,6 @@ class GenericSingletonClass : public engine::Component {
     instance = static_cast<T*>(this);
     engine::DontDestroyOnLoad(Owner());
   }
-  // Whether this copy is the one kept (false for a copy that is destroying itself).
-  bool IsTheInstance() const { return Slot().Get() == this; }
 
  private:
   struct State {

@@ -54,8 +54,6 @@ class VornResourcesManager : public engine::Component {
   };
   static State& S();
 
-  const std::string& PluginsNames() const { return pluginsNames_; }
-
  protected:
   void OnCreate() override;
 

@@ -233,7 +233,6 @@ void World::RunFixedSteps(float frameTime) {
   const float step = Time::FIXED_STEP * Time::Scale();
   if (step <= 0) return;
   detail::TimeSetFixed(true);
-  inFixedStep = true;
   while (fixedAccumulator >= step) {
     fixedAccumulator -= step;
     ++fixedSteps;
@@ -243,7 +242,6 @@ void World::RunFixedSteps(float frameTime) {
     }
     ResumeRoutines({WaitKind::FixedStep});
   }
-  inFixedStep = false;
   detail::TimeSetFixed(false);
 }
 

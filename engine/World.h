@@ -89,7 +89,6 @@ class World {
   RoutineId lastRoutineId = 0;
   int routinePasses = 0;
   bool inEndOfFrame = false;
-  bool inFixedStep = false;
   int fixedSteps = 0;  // fixed steps run since start-up
   double fixedAccumulator = 0;
 

@@ -17,11 +17,7 @@ namespace scenes {
 namespace {
 
 using engine::SceneObject;
-using engine::Vector4;
 
-constexpr Vector4 PANEL = ui::PANEL_COLOR;
-constexpr Vector4 TRACK = ui::TRACK_COLOR;
-constexpr Vector4 ACCENT = ui::ACCENT_COLOR;
 
 engine::Slider* CreateSlider(SceneObject& parent, engine::Text& status) {
   engine::Slider* slider = ui::CreateSlider("Slider", parent, {0, 1}, {1, 1}, {24, -150}, {-24, -126});
@@ -37,10 +33,10 @@ engine::Slider* CreateSlider(SceneObject& parent, engine::Text& status) {
 
 void CreateCheckbox(SceneObject& parent, engine::Text& status) {
   engine::RectTransform* rect = ui::CreateElement("Checkbox", parent, {0, 1}, {0, 1}, {24, -210}, {56, -178});
-  ui::AddImage(rect->Owner(), TRACK);
+  ui::AddImage(rect->Owner(), ui::TRACK_COLOR);
   auto* toggle = rect->Owner().AddComponent<engine::Toggle>();
   engine::RectTransform* mark = ui::CreateElement("Checkmark", rect->Owner(), {0, 0}, {1, 1}, {6, 6}, {-6, -6});
-  toggle->graphic = ui::AddImage(mark->Owner(), ACCENT);
+  toggle->graphic = ui::AddImage(mark->Owner(), ui::ACCENT_COLOR);
   toggle->SetIsOnWithoutNotify(true);
   engine::RectTransform* caption = ui::CreateElement("Caption", parent, {0, 1}, {1, 1}, {68, -210}, {-24, -178});
   ui::AddText(caption->Owner(), "Show country names", 18, engine::TextAnchor::MiddleLeft);
@@ -52,7 +48,7 @@ void CreateCheckbox(SceneObject& parent, engine::Text& status) {
 
 void CreateInputField(SceneObject& parent, engine::Text& status) {
   engine::RectTransform* rect = ui::CreateElement("Search", parent, {0, 1}, {1, 1}, {24, -270}, {-24, -230});
-  ui::AddImage(rect->Owner(), TRACK);
+  ui::AddImage(rect->Owner(), ui::TRACK_COLOR);
   auto* input = rect->Owner().AddComponent<engine::TextInput>();
   engine::RectTransform* icon = ui::CreateElement("Icon", rect->Owner(), {1, 0}, {1, 1}, {-36, 6}, {-8, -6});
   ui::AddImage(icon->Owner(), {1, 1, 1, 0.7f}, ui::Icon(0xF002))->raycastTarget = false;
@@ -96,12 +92,12 @@ void CreateList(SceneObject& parent) {
 void BuildDemoScreen() {
   engine::Canvas* canvas = ui::CreateCanvas("DemoCanvas", 0);
   engine::RectTransform* panel = ui::CreateElement("Panel", canvas->Owner(), {1, 0}, {1, 1}, {-460, 20}, {-20, -20});
-  ui::AddImage(panel->Owner(), PANEL);
+  ui::AddImage(panel->Owner(), ui::PANEL_COLOR);
   SceneObject& p = panel->Owner();
   engine::RectTransform* title = ui::CreateElement("Title", p, {0, 1}, {1, 1}, {24, -56}, {-24, -16});
   ui::AddText(title->Owner(), "Terrella controls", 26, engine::TextAnchor::MiddleLeft);
   engine::RectTransform* statusRect = ui::CreateElement("Status", p, {0, 1}, {1, 1}, {180, -110}, {-24, -70});
-  engine::Text* status = ui::AddText(statusRect->Owner(), "Ready", 18, engine::TextAnchor::MiddleLeft, ACCENT);
+  engine::Text* status = ui::AddText(statusRect->Owner(), "Ready", 18, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
   engine::Button* button = ui::CreateButton("Button", p, {0, 1}, {24, -110}, {164, -70}, "Press me");
   engine::Ref<engine::Text> label(status);
   auto clicks = std::make_shared<int>(0);

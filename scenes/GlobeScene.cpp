@@ -181,7 +181,7 @@ void BuildCatcher(SceneObject& canvas) {
   catcher->Owner().AddComponent<SelectionLogger>();
 }
 
-engine::Ref<ZoomController> BuildZoom(SceneObject& canvas, World& w) {
+void BuildZoom(SceneObject& canvas, World& w) {
   engine::Slider* slider = ui::CreateSlider("ZoomSlider", canvas, {1, 0.5f}, {1, 0.5f}, {-44, -130}, {-32, 130},
                                             engine::SliderDirection::BottomToTop);
   auto* zoomSlider = slider->Owner().AddComponent<ZoomSlider>();
@@ -203,7 +203,6 @@ engine::Ref<ZoomController> BuildZoom(SceneObject& canvas, World& w) {
   auto* auraScale = w.earth->AddComponent<AuraScaleController>();
   auraScale->zoomController = zoom;
   auraScale->sizeUnit = EARTH_RADIUS * 1.18f;  // the smallest aura still shows round the globe
-  return zoom;
 }
 
 void BuildTimeOfDay(SceneObject& canvas) {
