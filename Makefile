@@ -12,7 +12,7 @@ build: setup
 	cmake --build --preset release -j $(JOBS)
 
 run: build
-	./build/release/app/terrella $(ARGS)
+	./build/release/program/terrella $(ARGS)
 
 test: setup
 	cmake --preset debug >/dev/null

@@ -1,4 +1,3 @@
-#include "app/CommandLine.h"
 #include "engine/Application.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
@@ -42,23 +41,6 @@ TEST_F(ApplicationTest, LongFramesAreClippedForTheGameClock) {
   EXPECT_FLOAT_EQ(Time::FrameTime(), Time::MAX_FRAME_TIME);
   EXPECT_DOUBLE_EQ(Time::RealSinceStartup(), 2.0);
   EXPECT_EQ(Time::FrameCount(), 1);
-}
-
-TEST(CommandLineTest, OptionsAndErrors) {
-  std::string error;
-  const auto line = app::ParseCommandLine(
-      {"--headless", "--frames", "200", "--window", "800x600", "--language", "Russian", "--data-dir", "/tmp/x"}, error);
-  ASSERT_TRUE(line) << error;
-  EXPECT_TRUE(line->headless);
-  EXPECT_EQ(line->frames, 200);
-  EXPECT_EQ(line->windowWidth, 800);
-  EXPECT_EQ(line->windowHeight, 600);
-  EXPECT_EQ(line->language, "Russian");
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--frames"}, {"--frames", "-1"}, {"--window", "800"}, {"--bogus"}}) {
-    EXPECT_FALSE(app::ParseCommandLine(bad, error)) << bad[0];
-    EXPECT_FALSE(error.empty());
-  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/CommandLine.h"
+#include "program/CommandLine.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -31,13 +31,13 @@ std::filesystem::path AssetsDir() {
 
 int main(int argc, char** argv) {
   std::string error;
-  const auto line = app::ParseCommandLine({argv + 1, argv + argc}, error);
+  const auto line = program::ParseCommandLine({argv + 1, argv + argc}, error);
   if (!line) {
-    std::cerr << "terrella: " << error << '\n' << app::Usage();
+    std::cerr << "terrella: " << error << '\n' << program::Usage();
     return 2;
   }
   if (line->help) {
-    std::cout << app::Usage();
+    std::cout << program::Usage();
     return 0;
   }
 

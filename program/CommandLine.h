@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace program {
 
 struct CommandLine {
   std::string language;      // --language NAME
@@ -23,4 +23,4 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 const char* Usage();
 
-}  // namespace app
+}  // namespace program

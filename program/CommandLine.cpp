@@ -1,8 +1,8 @@
-#include "app/CommandLine.h"
+#include "program/CommandLine.h"
 
 #include <charconv>
 
-namespace app {
+namespace program {
 namespace {
 
 bool ParseInt(const std::string& text, int& value) {
@@ -68,4 +68,4 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   return line;
 }
 
-}  // namespace app
+}  // namespace program
