@@ -4,11 +4,7 @@
 #include "engine/Application.h"
 
 void ApplicationQuitter::OnCreate() {
-  if (exitBtn) clickSubscription_ = exitBtn->onClick.Subscribe([this] { QuitApp(); });
-}
-
-void ApplicationQuitter::OnDestroy() {
-  if (exitBtn) exitBtn->onClick.Unsubscribe(clickSubscription_);
+  if (exitBtn) Listen(exitBtn->onClick, [this] { QuitApp(); });
 }
 
 void ApplicationQuitter::QuitApp() {

@@ -13,8 +13,4 @@ class ApplicationQuitter : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  engine::SubscriptionId clickSubscription_ = 0;
 };

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -45,6 +48,17 @@ class Component : public Object {
   std::string TypeName() const;
 
  protected:
+  // Listens until this component is destroyed; the handler may use `this` freely.
+  template <class... Args, class F>
+  void Listen(Event<Args...>& event, F&& handler) {
+    subscriptions_.push_back(event.Connect(std::forward<F>(handler)));
+  }
+  // Listens until this component is next disabled (call it from OnEnable).
+  template <class... Args, class F>
+  void ListenWhileEnabled(Event<Args...>& event, F&& handler) {
+    enabledSubscriptions_.push_back(event.Connect(std::forward<F>(handler)));
+  }
+
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
@@ -62,6 +76,8 @@ class Component : public Object {
   friend class SceneObject;
 
   SceneObject* owner_ = nullptr;
+  std::vector<Subscription> subscriptions_;
+  std::vector<Subscription> enabledSubscriptions_;
   std::uint64_t order_ = 0;  // creation order of updates
   bool enabled_ = true;
   bool created_ = false;

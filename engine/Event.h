@@ -2,9 +2,8 @@
 // Multicast events: raising with no subscribers is harmless, and subscribers added or removed
 // during a raise do not disturb it (new ones wait for the next raise, removed ones are skipped).
 
-#include <array>
+#include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -13,6 +12,12 @@
 namespace engine {
 
 using SubscriptionId = std::uint64_t;
+
+// Unique for the whole process, so an id can never name another event's handler.
+inline SubscriptionId NextSubscriptionId() {
+  static std::atomic<SubscriptionId> last{0};
+  return ++last;
+}
 
 // Owns one subscription and removes it when destroyed; outliving the event is harmless.
 class Subscription {
@@ -51,30 +56,16 @@ class Event {
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
-  SubscriptionId Subscribe(Handler handler) { return Add(std::move(handler), nullptr, {}); }
+  // Listens for as long as the event lives: for handlers that capture nothing that can die first
+  // (scene wiring through Ref<T>, tests). A component listens through Connect instead.
+  void Subscribe(Handler handler) { Add(std::move(handler)); }
 
-  // Subscribes a member function; (object, function) identifies it for Unsubscribe.
-  template <class C>
-  SubscriptionId Subscribe(C* object, void (C::*function)(Args...)) {
-    return Add([object, function](Args... args) { (object->*function)(args...); }, object,
-               KeyOf(function));
-  }
-
-  // A subscription that ends when the returned value is destroyed.
+  // A subscription that ends when the returned value is destroyed or reset.
   [[nodiscard]] Subscription Connect(Handler handler) {
-    SubscriptionId id = Subscribe(std::move(handler));
-    return Subscription(alive_, [this, id] { Unsubscribe(id); });
+    const SubscriptionId id = Add(std::move(handler));
+    return Subscription(alive_, [this, id] { Remove(id); });
   }
 
-  void Unsubscribe(SubscriptionId id) {
-    RemoveIf([id](const Entry& e) { return e.id == id; });
-  }
-  // Removes the first subscription of this (object, member function) pair.
-  template <class C>
-  void Unsubscribe(C* object, void (C::*function)(Args...)) {
-    const FunctionKey key = KeyOf(function);
-    RemoveIf([&](const Entry& e) { return e.object == object && e.function == key; });
-  }
   void Clear() {
     for (Entry& e : entries_) e.removed = true;
     Compact();
@@ -86,6 +77,7 @@ class Event {
     return false;
   }
 
+  // A handler that throws ends this raise; the event stays usable.
   void Raise(Args... args) {
     ++raising_;
     const std::size_t count = entries_.size();
@@ -102,33 +94,21 @@ class Event {
   }
 
  private:
-  using FunctionKey = std::array<unsigned char, 2 * sizeof(void*)>;
   struct Entry {
     SubscriptionId id;
     Handler handler;
-    const void* object;
-    FunctionKey function;
     bool removed = false;
   };
 
-  template <class F>
-  static FunctionKey KeyOf(F function) {
-    static_assert(sizeof(F) <= sizeof(FunctionKey));
-    FunctionKey key{};
-    std::memcpy(key.data(), &function, sizeof(F));
-    return key;
-  }
-
-  SubscriptionId Add(Handler handler, const void* object, FunctionKey function) {
-    const SubscriptionId id = ++lastId_;
-    entries_.push_back(Entry{id, std::move(handler), object, function});
+  SubscriptionId Add(Handler handler) {
+    const SubscriptionId id = NextSubscriptionId();
+    entries_.push_back(Entry{id, std::move(handler)});
     return id;
   }
 
-  template <class Pred>
-  void RemoveIf(Pred pred) {
+  void Remove(SubscriptionId id) {
     for (Entry& e : entries_) {
-      if (!e.removed && pred(e)) {
+      if (e.id == id && !e.removed) {
         e.removed = true;
         break;
       }
@@ -143,7 +123,6 @@ class Event {
   }
 
   std::deque<Entry> entries_;
-  SubscriptionId lastId_ = 0;
   int raising_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

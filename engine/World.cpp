@@ -110,6 +110,7 @@ void World::Sync(Component& c) {
   } else if (!shouldBeLive && c.live_) {
     c.live_ = false;
     Invoke(c, &Component::OnDisable, "OnDisable");
+    c.enabledSubscriptions_.clear();
   }
   if (!object.activeInHierarchy_) StopRoutinesOf(c);
 }
@@ -182,10 +183,12 @@ void World::TearDown(Component& c) {
   if (c.live_) {
     c.live_ = false;
     Invoke(c, &Component::OnDisable, "OnDisable");
+    c.enabledSubscriptions_.clear();
   }
   c.destroyed_ = true;
   StopRoutinesOf(c);
   if (c.created_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+  c.subscriptions_.clear();
   c.MarkDestroyed();
 }
 

@@ -12,11 +12,7 @@ using Earth::Rotation::EarthRotationController;
 
 void EarthRotationSliderView::OnStart() {
   if (auto* controller = EarthRotationController::Instance())
-    rotation_ = controller->OnRotationChanged.Subscribe([this] { SetSliderView(); });
-}
-
-void EarthRotationSliderView::OnDestroy() {
-  if (auto* controller = EarthRotationController::Instance()) controller->OnRotationChanged.Unsubscribe(rotation_);
+    Listen(controller->OnRotationChanged, [this] { SetSliderView(); });
 }
 
 void EarthRotationSliderView::SetSliderView() {

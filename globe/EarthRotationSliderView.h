@@ -29,10 +29,8 @@ class EarthRotationSliderView : public engine::Component {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   void ShowDayPart(int part);
   DayParts lastSettedDaypart_ = DayParts::night;
-  engine::SubscriptionId rotation_ = 0;
 };

@@ -15,10 +15,8 @@ void InputEarthRotation::OnStart() {
 }
 
 void InputEarthRotation::OnEnable() {
-  sensitivity_ = EarthSensitivityRotation::OnSensitivityChanged().Subscribe([this](float v) { ChangeSensitivity(v); });
+  ListenWhileEnabled(EarthSensitivityRotation::OnSensitivityChanged(), [this](float v) { ChangeSensitivity(v); });
 }
-
-void InputEarthRotation::OnDisable() { EarthSensitivityRotation::OnSensitivityChanged().Unsubscribe(sensitivity_); }
 
 engine::Vector3 InputEarthRotation::ViewportPointer() const {
   const engine::Vector2 p = engine::Input::PointerPosition();

@@ -33,7 +33,6 @@ class InputEarthRotation : public engine::Component {
  protected:
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
 
  private:
@@ -46,7 +45,6 @@ class InputEarthRotation : public engine::Component {
   float cameraRotationMoveDelta_ = 1;
   engine::Ref<engine::Camera> mainCamera_;
   std::shared_ptr<MovementAction> movementAction_;
-  engine::SubscriptionId sensitivity_ = 0;
 };
 
 }  // namespace Earth::Rotation

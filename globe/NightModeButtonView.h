@@ -15,8 +15,4 @@ class NightModeButtonView : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::SubscriptionId change_ = 0;
 };

@@ -3,11 +3,7 @@
 #include "engine/Log.h"
 
 void NightmodeSceneLightningController::OnEnable() {
-  if (NightModeAsset) change_ = NightModeAsset->NightmodeStateChanged.Subscribe([this](bool v) { Apply(v); });
-}
-
-void NightmodeSceneLightningController::OnDisable() {
-  if (NightModeAsset) NightModeAsset->NightmodeStateChanged.Unsubscribe(change_);
+  if (NightModeAsset) ListenWhileEnabled(NightModeAsset->NightmodeStateChanged, [this](bool v) { Apply(v); });
 }
 
 void NightmodeSceneLightningController::Apply(bool night) {

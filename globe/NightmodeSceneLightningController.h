@@ -14,9 +14,7 @@ class NightmodeSceneLightningController : public engine::Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void Apply(bool night);
-  engine::SubscriptionId change_ = 0;
 };

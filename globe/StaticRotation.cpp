@@ -11,10 +11,8 @@ namespace Earth::Rotation {
 void StaticRotation::OnStart() {
   rotationSpeed = engine::PrefStore::GetFloat(Definitions::ROTATION_SPEED_PREFS_KEY, settingsConfig->RotationSpeed);
   StartSpin();
-  speed_ = EarthSpeedRotationController::OnEarthRotationSpeedChanged().Subscribe([this](float v) { SetRotationSpeed(v); });
+  Listen(EarthSpeedRotationController::OnEarthRotationSpeedChanged(), [this](float v) { SetRotationSpeed(v); });
 }
-
-void StaticRotation::OnDestroy() { EarthSpeedRotationController::OnEarthRotationSpeedChanged().Unsubscribe(speed_); }
 
 void StaticRotation::SetRotationLocked(bool locked) {
   isRotationLocked_ = locked;

@@ -25,7 +25,6 @@ class StaticRotation : public engine::Component {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   void StartSpin();
@@ -34,7 +33,6 @@ class StaticRotation : public engine::Component {
   bool isRotationLocked_ = false;
   engine::RoutineId spin_ = 0;
   std::shared_ptr<MovementAction> movementAction_;
-  engine::SubscriptionId speed_ = 0;
 };
 
 }  // namespace Earth::Rotation

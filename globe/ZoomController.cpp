@@ -37,11 +37,7 @@ void ZoomController::OnStart() {
     cameraMain->GetTransform().SetLocalPosition({0, 0, targetZoom_});
     cameraMain->GetTransform().SetLocalEulerAngles({targetAngle_, 0, 0});
   }
-  if (zoomSlider) change_ = zoomSlider->OnZoomValueChanged.Subscribe([this](float v) { ChangeZoom(v); });
-}
-
-void ZoomController::OnDestroy() {
-  if (zoomSlider) zoomSlider->OnZoomValueChanged.Unsubscribe(change_);
+  if (zoomSlider) Listen(zoomSlider->OnZoomValueChanged, [this](float v) { ChangeZoom(v); });
 }
 
 void ZoomController::OnUpdate() {

@@ -40,7 +40,6 @@ class ZoomController : public engine::Component {
 
  protected:
   void OnStart() override;
-  void OnDestroy() override;
   void OnUpdate() override;
 
  private:
@@ -48,5 +47,4 @@ class ZoomController : public engine::Component {
   void Ease();
 
   float targetZoom_ = 0, targetAngle_ = 0, delayAngle_ = 0;
-  engine::SubscriptionId change_ = 0;
 };

@@ -53,13 +53,11 @@ void UILocalize::OnCreate() {
     engine::Log::Error("No Text component on object: " + Owner().Name());
     return;
   }
-  changed_ = Localizator::OnLanguageChanged().Subscribe(
-      [this](Localizator& sender, const LanguageChangedArgs& args) { HandleLanguageChanged(sender, args); });
+  Listen(Localizator::OnLanguageChanged(),
+         [this](Localizator& sender, const LanguageChangedArgs& args) { HandleLanguageChanged(sender, args); });
 }
 
 void UILocalize::OnStart() { LocalizeWord(); }
-
-void UILocalize::OnDestroy() { Localizator::OnLanguageChanged().Unsubscribe(changed_); }
 
 void UILocalize::SetKey(const std::string& key) {
   if (!isEnabled) return;

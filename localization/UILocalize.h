@@ -43,10 +43,8 @@ class UILocalize : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
-  engine::SubscriptionId changed_ = 0;
 };
 
 }  // namespace LocalizeSpace

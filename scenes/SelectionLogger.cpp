@@ -5,12 +5,6 @@
 
 void SelectionLogger::OnEnable() {
   auto& s = EarthDetail_ClickOnGlobe::S();
-  sight_ = s.SelectGlobeObject.Subscribe([](const std::string& name) { engine::Log::Info("Selected sight: " + name); });
-  animal_ = s.onSelectAnimal.Subscribe([](const std::string& name) { engine::Log::Info("Selected animal: " + name); });
-}
-
-void SelectionLogger::OnDisable() {
-  auto& s = EarthDetail_ClickOnGlobe::S();
-  s.SelectGlobeObject.Unsubscribe(sight_);
-  s.onSelectAnimal.Unsubscribe(animal_);
+  ListenWhileEnabled(s.SelectGlobeObject, [](const std::string& name) { engine::Log::Info("Selected sight: " + name); });
+  ListenWhileEnabled(s.onSelectAnimal, [](const std::string& name) { engine::Log::Info("Selected animal: " + name); });
 }

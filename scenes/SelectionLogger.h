@@ -7,8 +7,4 @@
 class SelectionLogger : public engine::Component {
  protected:
   void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::SubscriptionId sight_ = 0, animal_ = 0;
 };

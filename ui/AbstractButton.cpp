@@ -4,27 +4,19 @@
 
 namespace {
 
-engine::SubscriptionId Wire(engine::Ref<engine::Button>& button, engine::Component& owner,
-                            std::function<void()> onClick) {
+// Finds the button when not set; a missing one raises a null-reference error.
+engine::Button& FindButton(engine::Ref<engine::Button>& button, engine::Component& owner) {
   if (!button) button = owner.Owner().GetComponent<engine::Button>();
   if (!button) throw engine::NullReferenceError("no button on \"" + owner.Owner().Name() + "\"");
-  return button->onClick.Subscribe(std::move(onClick));
+  return *button;
 }
 
 }  // namespace
 
-void AbstractButton::OnCreate() { click_ = Wire(button, *this, [this] { OnButtonClicked(); }); }
-
-void AbstractButton::OnDestroy() {
-  if (button) button->onClick.Unsubscribe(click_);
-}
+void AbstractButton::OnCreate() { Listen(FindButton(button, *this).onClick, [this] { OnButtonClicked(); }); }
 
 namespace GameDev::Extensions {
 
-void AbstractButtonView::OnCreate() { click_ = Wire(button_, *this, [this] { OnButtonClicked(); }); }
-
-void AbstractButtonView::OnDestroy() {
-  if (button_) button_->onClick.Unsubscribe(click_);
-}
+void AbstractButtonView::OnCreate() { Listen(FindButton(button_, *this).onClick, [this] { OnButtonClicked(); }); }
 
 }  // namespace GameDev::Extensions

@@ -2,7 +2,6 @@
 // The base of every button of the program: calls OnButtonClicked for each click of its button.
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/ui/Button.h"
 
 class AbstractButton : public engine::Component {
@@ -13,11 +12,7 @@ class AbstractButton : public engine::Component {
  protected:
   // Wires the click; a missing button raises a null-reference error and stays unwired.
   void OnCreate() override;
-  void OnDestroy() override;
   virtual void OnButtonClicked() = 0;
-
- private:
-  engine::SubscriptionId click_ = 0;
 };
 
 namespace GameDev::Extensions {
@@ -26,12 +21,10 @@ namespace GameDev::Extensions {
 class AbstractButtonView : public engine::Component {
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
   virtual void OnButtonClicked() = 0;
 
  private:
   engine::Ref<engine::Button> button_;
-  engine::SubscriptionId click_ = 0;
 };
 
 }  // namespace GameDev::Extensions

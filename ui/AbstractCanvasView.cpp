@@ -4,12 +4,14 @@
 
 void AbstractCanvasView::OnCreate() { SetVisible(isActiveOnStart); }
 
+void AbstractCanvasView::OnDestroy() { disableOnEnd_.Reset(); }
+
 void AbstractCanvasView::SetVisible(bool visible) { visible ? ShowView() : CloseView(); }
 
 void AbstractCanvasView::ShowView() {
   Owner().SetActive(true);
   if (content && content->Owner().ActiveInHierarchy()) {
-    content->AnimationEnd.Unsubscribe(disableOnEnd_);
+    disableOnEnd_.Reset();
     content->ShowView();
   }
 }
@@ -19,13 +21,12 @@ void AbstractCanvasView::CloseView() {
     DisablePanel();
     return;
   }
-  content->AnimationEnd.Unsubscribe(disableOnEnd_);
-  disableOnEnd_ = content->AnimationEnd.Subscribe([this] { DisablePanel(); });
+  disableOnEnd_ = content->AnimationEnd.Connect([this] { DisablePanel(); });
   content->CloseView();
 }
 
 void AbstractCanvasView::DisablePanel() {
-  if (content) content->AnimationEnd.Unsubscribe(disableOnEnd_);
+  disableOnEnd_.Reset();
   Owner().SetActive(false);
   CanvasClosed.Raise();
 }

@@ -19,7 +19,9 @@ class AbstractCanvasView : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
-  engine::SubscriptionId disableOnEnd_ = 0;
+  // Set while a close waits for the content's fade to end.
+  engine::Subscription disableOnEnd_;
 };

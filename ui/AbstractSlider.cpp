@@ -9,9 +9,5 @@ void AbstractSlider::SetValue(float value) {
 void AbstractSlider::OnCreate() {
   if (!slider) slider = Owner().GetComponent<engine::Slider>();
   if (!slider) throw engine::NullReferenceError("no slider on \"" + Owner().Name() + "\"");
-  change_ = slider->onValueChanged.Subscribe([this](float v) { OnValueChanged(v); });
-}
-
-void AbstractSlider::OnDestroy() {
-  if (slider) slider->onValueChanged.Unsubscribe(change_);
+  Listen(slider->onValueChanged, [this](float v) { OnValueChanged(v); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/ui/Slider.h"
 
 // The base of every slider of the program: OnValueChanged for each change of its slider.
@@ -16,9 +15,5 @@ class AbstractSlider : public engine::Component {
  protected:
   // A missing slider raises a null-reference error.
   void OnCreate() override;
-  void OnDestroy() override;
   virtual void OnValueChanged(float value) = 0;
-
- private:
-  engine::SubscriptionId change_ = 0;
 };

@@ -4,10 +4,8 @@
 
 void SoundPlayer::OnCreate() {
   if (soundsAudiosource) soundsAudiosource->spatialBlend = 0;
-  musicVolume_ = UserSettings::MusicVolumeChanged().Subscribe([this] { ChangeMusicVolume(); });
+  Listen(UserSettings::MusicVolumeChanged(), [this] { ChangeMusicVolume(); });
 }
-
-void SoundPlayer::OnDestroy() { UserSettings::MusicVolumeChanged().Unsubscribe(musicVolume_); }
 
 void SoundPlayer::ChangeMusicVolume() {
   if (musicAudiosource) musicAudiosource->volume = UserSettings::MusicVolume();

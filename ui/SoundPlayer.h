@@ -18,10 +18,6 @@ class SoundPlayer : public Singleton<SoundPlayer> {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  engine::SubscriptionId musicVolume_ = 0;
 };
 
 enum class AudioType { Open = 0, Close = 1, Custom = 2 };

@@ -15,15 +15,10 @@ engine::Event<NotificationType>& Notification::ShowNotification() { return S().s
 engine::Event<NotificationType>& Notification::HideNotification() { return S().hide; }
 
 void Notification::OnCreate() {
-  show_ = ShowNotification().Subscribe([this](NotificationType t) {
+  Listen(ShowNotification(), [this](NotificationType t) {
     if (t == type()) Show();
   });
-  hide_ = HideNotification().Subscribe([this](NotificationType t) {
+  Listen(HideNotification(), [this](NotificationType t) {
     if (t == type()) Hide();
   });
-}
-
-void Notification::OnDestroy() {
-  ShowNotification().Unsubscribe(show_);
-  HideNotification().Unsubscribe(hide_);
 }

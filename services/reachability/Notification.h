@@ -17,8 +17,4 @@ class Notification : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  engine::SubscriptionId show_ = 0, hide_ = 0;
 };

@@ -42,6 +42,14 @@ class Runner : public Component {
     co_await Child("child");
     trace.push_back("parent.end");
   }
+  Routine ThrowingChild() {
+    co_await NextFrame();
+    throw std::runtime_error("child failed");
+  }
+  Routine ParentOfThrowingChild() {
+    co_await ThrowingChild();
+    trace.push_back("parent went on");  // never reached: the failure ends the whole routine
+  }
   Routine Throws() {
     co_await NextFrame();
     throw std::runtime_error("routine failed");
@@ -138,6 +146,23 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEnd) {
   EXPECT_EQ(trace, (std::vector<std::string>{"parent.begin", "child.begin"}));
   Step();
   EXPECT_EQ(trace, (std::vector<std::string>{"parent.begin", "child.begin", "child.end", "parent.end"}));
+}
+
+TEST_F(RoutineTest, StoppingAParentWhileItsChildWaitsEndsBoth) {
+  runner->id = runner->StartRoutine(runner->Parent());
+  runner->StopRoutine(runner->id);
+  Step(3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"parent.begin", "child.begin"}));
+  EXPECT_FALSE(runner->IsRoutineRunning(runner->id));
+}
+
+TEST_F(RoutineTest, AFailingAwaitedChildEndsItsParentAndIsLogged) {
+  runner->StartRoutine(runner->ParentOfThrowingChild());
+  runner->StartRoutine(runner->Count(&NextFrame));
+  Step(3);
+  EXPECT_TRUE(Logs().Contains(LogLevel::Exception, "child failed"));
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(runner->steps, 3);
 }
 
 TEST_F(RoutineTest, StoppingFromInsideItselfAndRestarting) {

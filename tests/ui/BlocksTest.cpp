@@ -135,4 +135,17 @@ TEST(RectTransformExtensionsTest, EachSetsOneEdge) {
   EXPECT_EQ(rt.offsetMax, Vector2(-20, -30));
 }
 
+TEST_F(BlocksTest, APanelDestroyedWhileItsContentFadesIsNotCalledBack) {
+  SceneObject* panelObject = SceneObject::Create("panel");
+  auto* panel = panelObject->AddComponent<AbstractCanvasView>();
+  panel->isActiveOnStart = true;
+  engine::Ref<AbstractRendererView> content(SceneObject::Create("content")->AddComponent<AbstractRendererView>());
+  panel->content = content;
+  panel->CloseView();
+  DestroyImmediate(*panelObject);
+  Step(20);  // the fade ends after the panel is gone: nobody calls the dead panel
+  EXPECT_TRUE(content);
+  EXPECT_FALSE(Logs().Contains(LogLevel::Exception, ""));
+}
+
 }  // namespace
