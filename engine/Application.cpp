@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/PerRun.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -18,6 +19,10 @@ struct AppState {
   bool initialized = false;
   bool quitRequested = false;
   int exitCode = 0;
+};
+
+struct RenderPhaseEvent {
+  Event<> event;
 };
 
 AppState& S() {
@@ -58,22 +63,22 @@ void Application::RunFrame(double realDelta) {
   World& world = World::Get();
   detail::TimeBeginFrame(realDelta);
   detail::InputBeginFrame();
-  world.StartPending();
+  world.objects.StartPending();
   world.RunFixedSteps(Time::FrameTime());
   EventSystem::Process();
-  world.StartPending();
-  world.RunUpdates();
+  world.objects.StartPending();
+  world.objects.RunUpdates();
   Http::Poll();
-  world.ResumeRoutines({WaitKind::NextFrame, WaitKind::GameSeconds, WaitKind::RealSeconds, WaitKind::Until,
-                        WaitKind::Async});
+  world.routines.ResumeWaiting({WaitKind::NextFrame, WaitKind::GameSeconds, WaitKind::RealSeconds, WaitKind::Until,
+                                WaitKind::Async});
   RenderPhase().Raise();
-  world.inEndOfFrame = true;
-  world.ResumeRoutines({WaitKind::EndOfFrame});
-  world.inEndOfFrame = false;
-  world.FlushDestroys();
-  world.ProcessSceneLoads();
-  world.FlushDestroys();
-  world.ReleaseDead();
+  world.routines.SetInEndOfFrame(true);
+  world.routines.ResumeWaiting({WaitKind::EndOfFrame});
+  world.routines.SetInEndOfFrame(false);
+  world.objects.FlushDestroys();
+  world.scenes.ProcessLoads(world.objects);
+  world.objects.FlushDestroys();
+  world.objects.ReleaseDead();
 }
 
 void Application::Quit(int exitCode) {
@@ -84,12 +89,9 @@ void Application::Quit(int exitCode) {
 bool Application::IsQuitRequested() { return S().quitRequested; }
 int Application::ExitCode() { return S().exitCode; }
 
-void Application::NotifyFocus(bool focused) { World::Get().NotifyFocus(focused); }
-void Application::NotifyPause(bool paused) { World::Get().NotifyPause(paused); }
+void Application::NotifyFocus(bool focused) { World::Get().objects.NotifyFocus(focused); }
+void Application::NotifyPause(bool paused) { World::Get().objects.NotifyPause(paused); }
 
-Event<>& Application::RenderPhase() {
-  static Event<> phase;
-  return phase;
-}
+Event<>& Application::RenderPhase() { return PerRun<RenderPhaseEvent>().event; }
 
 }  // namespace engine

@@ -72,7 +72,7 @@ class Component : public Object {
   virtual void OnPauseChanged(bool /*paused*/) {}
 
  private:
-  friend class World;
+  friend class ObjectRegistry;
   friend class SceneObject;
 
   SceneObject* owner_ = nullptr;

@@ -33,7 +33,7 @@ class SceneLoadOperation : public AsyncOperation {
   void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
 
  private:
-  friend class World;
+  friend class SceneStack;
   void Advance() { SetProgress(0.9f); }
   void Finish() { Complete(); }
   bool allowActivation_ = true;

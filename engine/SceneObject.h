@@ -57,7 +57,7 @@ class SceneObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
  private:
-  friend class World;
+  friend class ObjectRegistry;
   friend class Transform;
   friend void DontDestroyOnLoad(SceneObject& object);
   explicit SceneObject(std::string name) : name_(std::move(name)) {}
@@ -71,6 +71,7 @@ class SceneObject final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   int scene_ = 0;
+  std::size_t slot_ = 0;  // index in the registry
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -76,7 +76,7 @@ class Transform {
 
  private:
   friend class SceneObject;
-  friend class World;
+  friend class ObjectRegistry;
   void DetachFromParent();
 
   SceneObject* owner_;
