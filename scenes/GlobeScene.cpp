@@ -60,7 +60,10 @@ struct World {
   engine::Ref<SceneObject> rig, camera, earth;
   engine::Ref<StaticRotation> spin;
   engine::Ref<EarthRotationModel> model;
+  engine::Ref<engine::Camera> lens;
+  engine::Ref<SceneObject> catcher;
   std::shared_ptr<engine::Material> earthMaterial;
+  std::shared_ptr<NightModeInfo> nightMode;
 };
 
 // A point on the surface at a latitude and longitude (degrees), as the Earth's texture maps them.
@@ -88,6 +91,7 @@ World BuildWorld() {
   lens->clearColor = {0.005f, 0.006f, 0.02f, 1};
   lens->farClip = 2000;
   w.camera = camera;
+  w.lens = lens;
 
   SceneObject* earth = SceneObject::Create("Earth");
   w.earth = earth;
@@ -115,9 +119,9 @@ World BuildWorld() {
   night->AddComponent<GlobeNightLook>()->globeMaterial = w.earthMaterial;
   night->SetActive(false);  // the scene starts by day, as the night-mode asset's default says
 
-  auto nightMode = NightModeInfo::Load(false);
+  w.nightMode = NightModeInfo::Load(false);
   auto* lighting = SceneObject::Create("NightmodeLighting")->AddComponent<NightmodeSceneLightningController>();
-  lighting->NightModeAsset = nightMode;
+  lighting->NightModeAsset = w.nightMode;
   lighting->daymodeLighning = day;
   lighting->nightmodeLightning = night;
   return w;
@@ -174,8 +178,9 @@ void BuildSound() {
 }
 
 // The tap catcher: behind every other control, over the whole screen.
-void BuildCatcher(SceneObject& canvas) {
+void BuildCatcher(SceneObject& canvas, World& w) {
   engine::RectTransform* catcher = ui::CreateFill("GlobeTapCatcher", canvas);
+  w.catcher = &catcher->Owner();
   ui::AddImage(catcher->Owner(), {0, 0, 0, 0});
   catcher->Owner().AddComponent<EarthDetail_ClickOnGlobe>();
   catcher->Owner().AddComponent<SelectionLogger>();
@@ -186,9 +191,9 @@ void BuildZoom(SceneObject& canvas, World& w) {
                                             engine::SliderDirection::BottomToTop);
   auto* zoomSlider = slider->Owner().AddComponent<ZoomSlider>();
   zoomSlider->slider = slider;
-  engine::FindObject("GlobeTapCatcher")->AddComponent<ZoomWheel>()->zoomSlider = slider;
+  w.catcher->AddComponent<ZoomWheel>()->zoomSlider = slider;
   auto* zoom = w.camera->AddComponent<ZoomController>();
-  zoom->cameraMain = w.camera->GetComponent<engine::Camera>();
+  zoom->cameraMain = w.lens;
   zoom->zoomSlider = zoomSlider;
   zoom->midPointsAngle = {{0.5f, -10}, {1, -30}};
   for (const auto& [name, type, y, icon] :
@@ -233,20 +238,23 @@ void BuildTimeOfDay(SceneObject& canvas) {
 }
 
 void BuildButtons(SceneObject& canvas, World& w) {
-  engine::Button* nightButton = ui::CreateIconButton("NightModeButton", canvas, {0, 1}, {14, -62}, {62, -14}, ICON_MOON);
+  engine::Image* nightIcon = nullptr;
+  engine::Button* nightButton =
+      ui::CreateIconButton("NightModeButton", canvas, {0, 1}, {14, -62}, {62, -14}, ICON_MOON, &nightIcon);
   auto* toggle = nightButton->Owner().AddComponent<NightmodeButton>();
-  auto nightMode = engine::FindObject("NightmodeLighting")->GetComponent<NightmodeSceneLightningController>()->NightModeAsset;
-  toggle->nightModeAsset = nightMode;
+  toggle->nightModeAsset = w.nightMode;
   auto* picture = nightButton->Owner().AddComponent<NightModeButtonView>();
-  picture->NightModeAsset = nightMode;
-  picture->image = nightButton->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<engine::Image>();
+  picture->NightModeAsset = w.nightMode;
+  picture->image = nightIcon;
   picture->dayModeButtonSprite = ui::Icon(ICON_MOON);
   picture->nightModeButtonSprite = ui::Icon(ICON_SUN);
 
-  engine::Button* spinButton = ui::CreateIconButton("SpinButton", canvas, {0, 1}, {70, -62}, {118, -14}, ICON_PAUSE);
+  engine::Image* spinIcon = nullptr;
+  engine::Button* spinButton =
+      ui::CreateIconButton("SpinButton", canvas, {0, 1}, {70, -62}, {118, -14}, ICON_PAUSE, &spinIcon);
   auto* spin = spinButton->Owner().AddComponent<EarthRotationButton>();
   spin->staticRotation = w.spin;
-  spin->image = spinButton->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<engine::Image>();
+  spin->image = spinIcon;
   spin->pauseSprite = ui::Icon(ICON_PAUSE);
   spin->playSprite = ui::Icon(ICON_PLAY);
   spin->buttonWithSound = true;
@@ -343,7 +351,7 @@ void BuildGlobeMainScene() {
   World world = BuildWorld();
   BuildModels(world);
   engine::Canvas* canvas = ui::CreateCanvas("MainCanvas", 0);
-  BuildCatcher(canvas->Owner());
+  BuildCatcher(canvas->Owner(), world);
   BuildZoom(canvas->Owner(), world);
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);

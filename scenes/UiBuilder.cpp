@@ -76,12 +76,14 @@ engine::Slider* CreateSlider(const std::string& name, SceneObject& parent, Vecto
 engine::SpriteRef Icon(char32_t codepoint) { return engine::Sprite::FromIcon("icon", ICON_FONT, codepoint); }
 
 engine::Button* CreateIconButton(const std::string& name, SceneObject& parent, Vector2 anchor, Vector2 offsetMin,
-                                 Vector2 offsetMax, char32_t icon) {
+                                 Vector2 offsetMax, char32_t icon, engine::Image** iconImage) {
   engine::RectTransform* rect = CreateElement(name, parent, anchor, anchor, offsetMin, offsetMax);
   AddImage(rect->Owner(), BUTTON_COLOR);
   auto* button = rect->Owner().AddComponent<engine::Button>();
   engine::RectTransform* glyph = CreateElement("Icon", rect->Owner(), {0, 0}, {1, 1}, {10, 10}, {-10, -10});
-  AddImage(glyph->Owner(), {1, 1, 1, 1}, Icon(icon))->raycastTarget = false;
+  engine::Image* image = AddImage(glyph->Owner(), {1, 1, 1, 1}, Icon(icon));
+  image->raycastTarget = false;
+  if (iconImage) *iconImage = image;
   return button;
 }
 

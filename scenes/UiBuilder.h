@@ -34,9 +34,10 @@ engine::Text* AddText(engine::SceneObject& object, const std::string& text, floa
 engine::Slider* CreateSlider(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchorMin,
                              engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax,
                              engine::SliderDirection direction = engine::SliderDirection::LeftToRight);
-// A square button showing an icon glyph.
+// A square button showing an icon glyph; `iconImage`, when given, receives the glyph's image.
 engine::Button* CreateIconButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchor,
-                                 engine::Vector2 offsetMin, engine::Vector2 offsetMax, char32_t icon);
+                                 engine::Vector2 offsetMin, engine::Vector2 offsetMax, char32_t icon,
+                                 engine::Image** iconImage = nullptr);
 engine::SpriteRef Icon(char32_t codepoint);
 // A button with a background and a centred label.
 engine::Button* CreateButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchor,
