@@ -2,7 +2,13 @@
 // offered language: every country (name in the language, capital, population, area, languages,
 // currency) and the sights and animals that stand on the globe.
 //
-//   node tools/content/make_content.mjs
+//   node tools/content/make_content.mjs           checks every source, then writes the assets
+//   node tools/content/make_content.mjs --check   checks every source and writes nothing
+//
+// The sights, animals, peoples and plants come from tools/content/objects/ (see objects.mjs);
+// they also give assets/world/objects.json and the badge pictures in assets/world/icons/
+// (twemoji, CC-BY 4.0, turned into PNG with rsvg-convert). A source that breaks a rule stops the
+// tool with the file and the field named, before anything is written.
 //
 // Country facts come from public data packages installed into a throw-away folder:
 // CLDR (Unicode license: localized country and language names, populations) and
@@ -15,10 +21,10 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { ContentError, OBJECT_PACKAGES, checkSurfaces, landMask, loadObjects, objectItems, renderIcons, writeObjectAssets } from "./objects.mjs";
+
 const PACKAGES = ["cldr-localenames-full@48.2.0", "cldr-core@48.2.0", "world-countries@5.1.0"];
 const COUNTRY_CATEGORY = "5fb39fc287760fde635ab186";
-const SIGHT_CATEGORY = "5fb4d5df87760f44c75ac6a4";
-const ANIMAL_CATEGORY = "610915c78b8ed54ce294e37a";
 
 // Language code of the lists → CLDR locale.
 const LOCALES = {
@@ -45,52 +51,28 @@ const LABELS = {
   AR: ["العاصمة", "السكان", "المساحة", "اللغات", "العملة"],
 };
 
-// The models standing on the globe: default name, category, position, names by language.
-const THINGS = [
-  ["Eiffel Tower", SIGHT_CATEGORY, 48.8584, 2.2945, {
-    EN: "Eiffel Tower", RU: "Эйфелева башня", DE: "Eiffelturm", FR: "Tour Eiffel", IT: "Torre Eiffel",
-    ES: "Torre Eiffel", PT: "Torre Eiffel", TR: "Eyfel Kulesi", CN: "埃菲尔铁塔", JA: "エッフェル塔",
-    KO: "에펠탑", DA: "Eiffeltårnet", PL: "Wieża Eiffla", NB: "Eiffeltårnet", AR: "برج إيفل" }],
-  ["Statue of Liberty", SIGHT_CATEGORY, 40.6892, -74.0445, {
-    EN: "Statue of Liberty", RU: "Статуя Свободы", DE: "Freiheitsstatue", FR: "Statue de la Liberté",
-    IT: "Statua della Libertà", ES: "Estatua de la Libertad", PT: "Estátua da Liberdade", TR: "Özgürlük Heykeli",
-    CN: "自由女神像", JA: "自由の女神像", KO: "자유의 여신상", DA: "Frihedsgudinden", PL: "Statua Wolności",
-    NB: "Frihetsgudinnen", AR: "تمثال الحرية" }],
-  ["Great Wall of China", SIGHT_CATEGORY, 40.4319, 116.5704, {
-    EN: "Great Wall of China", RU: "Великая Китайская стена", DE: "Chinesische Mauer", FR: "Grande Muraille de Chine",
-    IT: "Grande Muraglia cinese", ES: "Gran Muralla China", PT: "Grande Muralha da China", TR: "Çin Seddi",
-    CN: "长城", JA: "万里の長城", KO: "만리장성", DA: "Den Kinesiske Mur", PL: "Wielki Mur Chiński",
-    NB: "Den kinesiske mur", AR: "سور الصين العظيم" }],
-  ["Giza Pyramids", SIGHT_CATEGORY, 29.9792, 31.1342, {
-    EN: "Giza Pyramids", RU: "Пирамиды Гизы", DE: "Pyramiden von Gizeh", FR: "Pyramides de Gizeh",
-    IT: "Piramidi di Giza", ES: "Pirámides de Guiza", PT: "Pirâmides de Gizé", TR: "Giza Piramitleri",
-    CN: "吉萨金字塔", JA: "ギザのピラミッド", KO: "기자 피라미드", DA: "Pyramiderne i Giza",
-    PL: "Piramidy w Gizie", NB: "Pyramidene i Giza", AR: "أهرامات الجيزة" }],
-  ["Kangaroo", ANIMAL_CATEGORY, -25.3, 133.8, {
-    EN: "Kangaroo", RU: "Кенгуру", DE: "Känguru", FR: "Kangourou", IT: "Canguro", ES: "Canguro", PT: "Canguru",
-    TR: "Kanguru", CN: "袋鼠", JA: "カンガルー", KO: "캥거루", DA: "Kænguru", PL: "Kangur", NB: "Kenguru",
-    AR: "كنغر" }],
-  ["African Elephant", ANIMAL_CATEGORY, -2.3, 34.8, {
-    EN: "African Elephant", RU: "Африканский слон", DE: "Afrikanischer Elefant", FR: "Éléphant d'Afrique",
-    IT: "Elefante africano", ES: "Elefante africano", PT: "Elefante-africano", TR: "Afrika fili", CN: "非洲象",
-    JA: "アフリカゾウ", KO: "아프리카코끼리", DA: "Afrikansk elefant", PL: "Słoń afrykański", NB: "Afrikansk elefant",
-    AR: "فيل أفريقي" }],
-  ["Polar Bear", ANIMAL_CATEGORY, 74.0, -40.0, {
-    EN: "Polar Bear", RU: "Белый медведь", DE: "Eisbär", FR: "Ours polaire", IT: "Orso polare", ES: "Oso polar",
-    PT: "Urso-polar", TR: "Kutup ayısı", CN: "北极熊", JA: "ホッキョクグマ", KO: "북극곰", DA: "Isbjørn",
-    PL: "Niedźwiedź polarny", NB: "Isbjørn", AR: "دب قطبي" }],
-];
-
 const here = dirname(fileURLToPath(import.meta.url));
-const out = join(here, "..", "..", "assets", "Resources", "DefaultObjectsInfo");
+const assets = join(here, "..", "..", "assets");
+const out = join(assets, "Resources", "DefaultObjectsInfo");
+const checkOnly = process.argv.includes("--check");
+let objects;
+try {
+  objects = loadObjects(join(here, "objects"));
+} catch (error) {
+  if (!(error instanceof ContentError)) throw error;
+  console.error(`make_content: ${error.message}`);
+  process.exit(1);
+}
 const work = mkdtempSync(join(tmpdir(), "terrella-content-"));
 try {
-  execFileSync("npm", ["install", "--no-save", "--silent", "--prefix", work, ...PACKAGES], { stdio: "inherit" });
+  execFileSync("npm", ["install", "--no-save", "--silent", "--prefix", work, ...PACKAGES, ...OBJECT_PACKAGES], { stdio: "inherit" });
   const require = createRequire(join(work, "node_modules", "index.js"));
   const countries = require("world-countries");
   const territoryInfo = require("cldr-core/supplemental/territoryInfo.json").supplemental.territoryInfo;
   const languageAlias = require("cldr-core/supplemental/aliases.json").supplemental.metadata.alias.languageAlias;
-  mkdirSync(out, { recursive: true });
+  const renderedIcons = join(work, "icons");
+  const icons = checkObjectSources(objects, require, renderedIcons);
+  const lists = {};
   for (const [code, locale] of Object.entries(LOCALES)) {
     const names = require(`cldr-localenames-full/main/${locale}/territories.json`).main[locale].localeDisplayNames.territories;
     const languages = require(`cldr-localenames-full/main/${locale}/languages.json`).main[locale].localeDisplayNames.languages;
@@ -120,11 +102,41 @@ try {
           "": { lat: c.latlng[0], lon: c.latlng[1] },
         };
       });
-    for (const [id, category, lat, lon, localized] of THINGS)
-      items.push({ default_name: id, name: localized[code], description: "", category, "": { lat, lon } });
-    writeFileSync(join(out, `${code}.json`), JSON.stringify({ items }, null, 1) + "\n");
-    console.log(`${code}: ${items.length} objects`);
+    items.push(...objectItems(objects, code));
+    lists[code] = items;
   }
+  checkUniqueNames(lists);
+  if (checkOnly) {
+    console.log(`make_content: ${objects.length} objects checked, nothing written`);
+  } else {
+    mkdirSync(out, { recursive: true });
+    for (const [code, items] of Object.entries(lists)) {
+      writeFileSync(join(out, `${code}.json`), JSON.stringify({ items }, null, 1) + "\n");
+      console.log(`${code}: ${items.length} objects`);
+    }
+    writeObjectAssets(objects, icons, renderedIcons, join(assets, "world"));
+    console.log(`world/objects.json: ${objects.length} objects, ${icons.length} icons`);
+  }
+} catch (error) {
+  if (!(error instanceof ContentError)) throw error;
+  console.error(`make_content: ${error.message}`);
+  process.exitCode = 1;
 } finally {
   rmSync(work, { recursive: true, force: true });
+}
+
+// The checks that need the installed packages: where each object stands, and its picture.
+function checkObjectSources(objects, require, renderedIcons) {
+  checkSurfaces(objects, landMask(join(assets, "world", "earth_day.jpg"), require("jpeg-js")));
+  const twemoji = dirname(require.resolve("@twemoji/svg/package.json"));
+  return renderIcons(objects, twemoji, renderedIcons);
+}
+
+// A list with two items of one default name would be refused whole by the program.
+function checkUniqueNames(lists) {
+  const seen = new Set();
+  for (const item of lists.EN) {
+    if (seen.has(item.default_name)) throw new ContentError("(lists)", "default_name", `"${item.default_name}" is both a country and an object`);
+    seen.add(item.default_name);
+  }
 }

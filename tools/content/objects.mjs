@@ -1,0 +1,239 @@
+// The objects that stand on the globe — sights, animals, peoples and plants — read from one source
+// file each under tools/content/objects/<kind>s/, checked, and turned into list items, the
+// placement asset the globe scene reads, and the badge pictures.
+//
+// A source file (UTF-8 JSON, named after its default name with "_" for spaces):
+//   { "default_name": "Eiffel Tower", "kind": "sight", "lat": 48.8584, "lon": 2.2945,
+//     "icon": "1f5fc", "model": "tower", "name_as_english": ["IT"], "at_sea": false,
+//     "texts": { "EN": { "name": "…", "summary": [["Country", "France"], …], "facts": ["…", …] }, … } }
+// Peoples and plants have only a name per language. "at_sea" marks a sight that stands on the
+// water (a reef); animals may live on land or at sea.
+
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync, copyFileSync, existsSync } from "node:fs";
+import { join } from "node:path";
+
+export const OBJECT_PACKAGES = ["@twemoji/svg@15.0.0", "jpeg-js@0.4.4"];
+export const LANGUAGES = ["EN", "RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", "JA", "KO", "DA", "PL", "NB", "AR"];
+export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", "bridge", "statue", "falls", "wall"];
+
+// Per kind: the folder, the category identifier of the lists, whether texts carry a description,
+// and where the object may stand.
+export const KINDS = {
+  sight: { folder: "sights", category: "5fb4d5df87760f44c75ac6a4", described: true, surface: "land" },
+  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any" },
+  people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", described: false, surface: "land" },
+  plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", described: false, surface: "land" },
+};
+
+const ICON_PIXELS = 128;
+// How far from land (in degrees on the texture) a coastal or island object may stand.
+const COAST_DEGREES = 0.6;
+
+export class ContentError extends Error {
+  constructor(file, field, message) {
+    super(`${file}: ${field}: ${message}`);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and checking the sources
+
+// Every object source under `root`, checked one by one and against each other.
+export function loadObjects(root) {
+  const objects = [];
+  for (const [kind, { folder }] of Object.entries(KINDS)) {
+    const dir = join(root, folder);
+    if (!existsSync(dir)) continue;
+    for (const entry of readdirSync(dir).sort()) {
+      if (!entry.endsWith(".json")) continue;
+      const file = join(dir, entry);
+      let source;
+      try {
+        source = JSON.parse(readFileSync(file, "utf8"));
+      } catch (error) {
+        throw new ContentError(file, "(file)", `not JSON: ${error.message}`);
+      }
+      objects.push(checkObject(file, entry, kind, source));
+    }
+  }
+  const seen = new Map();
+  for (const o of objects) {
+    if (seen.has(o.defaultName)) throw new ContentError(o.file, "default_name", `"${o.defaultName}" is also in ${seen.get(o.defaultName)}`);
+    seen.set(o.defaultName, o.file);
+  }
+  return objects;
+}
+
+function checkObject(file, entry, folderKind, s) {
+  const fail = (field, message) => {
+    throw new ContentError(file, field, message);
+  };
+  if (typeof s !== "object" || s === null || Array.isArray(s)) fail("(file)", "not a JSON object");
+  const known = ["default_name", "kind", "lat", "lon", "icon", "model", "name_as_english", "at_sea", "texts"];
+  for (const key of Object.keys(s)) if (!known.includes(key)) fail(key, "unknown member");
+  if (!isLine(s.default_name) || s.default_name.trim() !== s.default_name) fail("default_name", "missing, empty or padded");
+  if (entry !== `${s.default_name.replaceAll(" ", "_")}.json`) fail("default_name", `the file should be named ${s.default_name.replaceAll(" ", "_")}.json`);
+  if (s.kind !== folderKind) fail("kind", `must be "${folderKind}" in ${KINDS[folderKind].folder}/`);
+  if (typeof s.lat !== "number" || !(s.lat >= -90 && s.lat <= 90)) fail("lat", "a number from -90 to 90");
+  if (typeof s.lon !== "number" || !(s.lon >= -180 && s.lon <= 180)) fail("lon", "a number from -180 to 180");
+  if (typeof s.icon !== "string" || !/^[0-9a-f]{2,6}(-[0-9a-f]{2,6})*$/.test(s.icon)) fail("icon", "twemoji code points: lower-case hex joined by '-'");
+  if (s.model !== undefined && !MODELS.includes(s.model)) fail("model", `one of ${MODELS.join(", ")}`);
+  if (s.at_sea !== undefined && typeof s.at_sea !== "boolean") fail("at_sea", "true or false");
+  const asEnglish = s.name_as_english ?? [];
+  if (!Array.isArray(asEnglish) || asEnglish.some((c) => !LANGUAGES.includes(c) || c === "EN")) fail("name_as_english", "a list of language codes other than EN");
+  if (typeof s.texts !== "object" || s.texts === null) fail("texts", "missing");
+  for (const code of Object.keys(s.texts)) if (!LANGUAGES.includes(code)) fail(`texts.${code}`, "not an offered language");
+  const { described } = KINDS[folderKind];
+  const texts = {};
+  for (const code of LANGUAGES) {
+    const t = s.texts[code];
+    const at = `texts.${code}`;
+    if (typeof t !== "object" || t === null) fail(at, "missing language");
+    texts[code] = checkText(t, at, code, described, fail);
+  }
+  const english = texts.EN.name;
+  for (const code of LANGUAGES.slice(1)) {
+    const same = texts[code].name === english;
+    if (same && !asEnglish.includes(code)) fail(`texts.${code}.name`, `is the English name; translate it, or list ${code} in name_as_english if that language really uses it`);
+    if (!same && asEnglish.includes(code)) fail("name_as_english", `lists ${code}, whose name is not the English one`);
+  }
+  return {
+    file, defaultName: s.default_name, kind: folderKind, lat: s.lat, lon: s.lon, icon: s.icon,
+    model: s.model ?? "", atSea: s.at_sea ?? false, texts,
+  };
+}
+
+function checkText(t, at, code, described, fail) {
+  const allowed = described ? ["name", "summary", "facts"] : ["name"];
+  for (const key of Object.keys(t)) if (!allowed.includes(key)) fail(`${at}.${key}`, described ? "unknown member" : "peoples and plants carry only a name");
+  if (!isLine(t.name) || t.name.trim() !== t.name) fail(`${at}.name`, "missing, empty, padded or more than one line");
+  if (!described) return { name: t.name };
+  if (!Array.isArray(t.summary) || t.summary.length < 3 || t.summary.length > 5) fail(`${at}.summary`, "three to five rows");
+  t.summary.forEach((row, i) => {
+    if (!Array.isArray(row) || row.length !== 2) fail(`${at}.summary[${i}]`, "a row is [label, value]");
+    row.forEach((cell, j) => checkPiece(cell, `${at}.summary[${i}][${j}]`, fail));
+  });
+  if (!Array.isArray(t.facts) || t.facts.length < 3) fail(`${at}.facts`, "at least three facts");
+  t.facts.forEach((fact, i) => {
+    checkPiece(fact, `${at}.facts[${i}]`, fail);
+    if ((code === "CN" || code === "JA") && /[,;!?]|\.(?!\d)/.test(fact)) fail(`${at}.facts[${i}]`, "use full-width punctuation (，。；！？)");
+  });
+  return { name: t.name, summary: t.summary, facts: t.facts };
+}
+
+// A piece of a description: one non-empty line without the format's separators.
+function checkPiece(text, field, fail) {
+  if (!isLine(text) || text.trim() === "") fail(field, "missing or empty");
+  if (/[:@]|\\n/.test(text)) fail(field, 'must not hold ":", "@" or "\\n"');
+}
+
+function isLine(text) {
+  return typeof text === "string" && text.length > 0 && !/[\r\n\u2028\u2029]/.test(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Land and water
+
+// Reads the globe's own day texture, so that "on land" means land as the user sees it.
+export function landMask(texturePath, jpeg) {
+  const image = jpeg.decode(readFileSync(texturePath), { useTArray: true });
+  const isLandPixel = (x, y) => {
+    const i = (y * image.width + x) * 4;
+    const [r, g, b] = [image.data[i], image.data[i + 1], image.data[i + 2]];
+    return !(b > r + 12 && b >= g - 4);  // open and shallow water are blue before anything else
+  };
+  const pixel = (lat, lon) => [
+    Math.min(image.width - 1, Math.max(0, Math.floor(((lon + 180) / 360) * image.width))),
+    Math.min(image.height - 1, Math.max(0, Math.floor(((90 - lat) / 180) * image.height))),
+  ];
+  return {
+    onLand: (lat, lon) => isLandPixel(...pixel(lat, lon)),
+    nearLand(lat, lon, degrees) {
+      const [cx, cy] = pixel(lat, lon);
+      const ry = Math.ceil((degrees / 180) * image.height);
+      const rx = Math.ceil((degrees / 360) * image.width / Math.max(0.2, Math.cos((lat * Math.PI) / 180)));
+      for (let y = Math.max(0, cy - ry); y <= Math.min(image.height - 1, cy + ry); ++y)
+        for (let x = cx - rx; x <= cx + rx; ++x) if (isLandPixel((x + image.width) % image.width, y)) return true;
+      return false;
+    },
+  };
+}
+
+export function checkSurfaces(objects, mask) {
+  for (const o of objects) {
+    const where = `${o.lat}, ${o.lon}`;
+    const surface = o.atSea ? "sea" : KINDS[o.kind].surface;
+    if (surface === "land" && !mask.nearLand(o.lat, o.lon, COAST_DEGREES))
+      throw new ContentError(o.file, "lat/lon", `${where} is out at sea; a ${o.kind} stands on land (mark "at_sea": true for a sight on the water)`);
+    if (surface === "sea" && mask.onLand(o.lat, o.lon))
+      throw new ContentError(o.file, "lat/lon", `${where} is on land, but the object is marked "at_sea"`);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the tool writes
+
+// "Label: value" lines, "@", then one fact per line: the description format the panels read.
+export function describe(text) {
+  if (!text.summary) return "";
+  return `${text.summary.map(([label, value]) => `${label}: ${value}`).join("\n")}@${text.facts.join("\n")}`;
+}
+
+// Reads a description back as the panels do, and insists it gives the rows it was built from.
+function checkDescription(o, code, description) {
+  const [summaryBlock = "", factBlock = ""] = description.replaceAll("\\n", "\n").split("@").filter((p) => p !== "");
+  const lines = (block) => block.split("\n").filter((l) => l !== "");
+  const rows = lines(summaryBlock).map((l) => l.split(":").filter((p) => p !== ""));
+  const text = o.texts[code];
+  if (rows.length !== text.summary.length || rows.some((r) => r.length !== 2) || lines(factBlock).length !== text.facts.length)
+    throw new ContentError(o.file, `texts.${code}`, "the description does not read back into its rows");
+}
+
+// The list items of the objects for one language.
+export function objectItems(objects, code) {
+  return objects.map((o) => {
+    const description = describe(o.texts[code]);
+    if (description) checkDescription(o, code, description);
+    return {
+      default_name: o.defaultName,
+      name: o.texts[code].name,
+      description,
+      category: KINDS[o.kind].category,
+      "": { lat: o.lat, lon: o.lon },
+    };
+  });
+}
+
+// Renders each icon the objects use into `into` as a PNG; fails naming the first object whose icon
+// the package does not have.
+export function renderIcons(objects, twemojiDir, into) {
+  mkdirSync(into, { recursive: true });
+  const done = new Set();
+  for (const o of objects) {
+    if (done.has(o.icon)) continue;
+    const svg = join(twemojiDir, `${o.icon}.svg`);
+    if (!existsSync(svg)) throw new ContentError(o.file, "icon", `twemoji has no picture ${o.icon}`);
+    execFileSync("rsvg-convert", ["-w", `${ICON_PIXELS}`, "-h", `${ICON_PIXELS}`, "-o", join(into, `${o.icon}.png`), svg]);
+    done.add(o.icon);
+  }
+  return [...done];
+}
+
+// The placement asset the globe scene reads: where each object stands and how it looks.
+export function placements(objects) {
+  return {
+    objects: objects.map((o) => ({
+      default_name: o.defaultName, kind: o.kind, lat: o.lat, lon: o.lon, icon: `world/icons/${o.icon}.png`, model: o.model,
+    })),
+  };
+}
+
+// Replaces the icon folder with the rendered pictures and writes the placement asset.
+export function writeObjectAssets(objects, renderedIcons, renderedDir, worldDir) {
+  const iconDir = join(worldDir, "icons");
+  rmSync(iconDir, { recursive: true, force: true });
+  mkdirSync(iconDir, { recursive: true });
+  for (const icon of renderedIcons) copyFileSync(join(renderedDir, `${icon}.png`), join(iconDir, `${icon}.png`));
+  writeFileSync(join(worldDir, "objects.json"), JSON.stringify(placements(objects), null, 1) + "\n");
+}
