@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0
   fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fonts-nanum fonts-font-awesome fonts-noto-color-emoji
+  nodejs librsvg2-bin
 )
 
 missing=()

@@ -1,0 +1,74 @@
+// The content tool refuses a broken object source, naming the file and the field.
+
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { test } from "node:test";
+
+import { LANGUAGES, describe, loadObjects } from "../../tools/content/objects.mjs";
+
+const LOCAL = { EN: "Tower", RU: "Башня", DE: "Turm", FR: "Tour", IT: "Torre", ES: "Torre de piedra", PT: "Torre de pedra",
+  TR: "Kule", CN: "塔", JA: "塔の家", KO: "탑", DA: "Tårn", PL: "Wieża", NB: "Tårnet", AR: "برج" };
+
+function sight() {
+  const texts = {};
+  for (const code of LANGUAGES)
+    texts[code] = { name: LOCAL[code], summary: [["Country", "France"], ["Built", "1889"], ["Height", "330 m"]], facts: ["One.", "Two.", "Three."] };
+  for (const code of ["CN", "JA"]) texts[code].facts = ["一。", "二。", "三。"];
+  return { default_name: "Tower", kind: "sight", lat: 48.85, lon: 2.29, icon: "1f5fc", model: "tower", texts };
+}
+
+function load(sources) {
+  const root = mkdtempSync(join(tmpdir(), "objects-test-"));
+  try {
+    for (const [folder, name, source] of sources) {
+      mkdirSync(join(root, folder), { recursive: true });
+      writeFileSync(join(root, folder, name), JSON.stringify(source));
+    }
+    return loadObjects(root);
+  } finally {
+    rmSync(root, { recursive: true, force: true });
+  }
+}
+
+test("a good source is read and described in the panels' format", () => {
+  const [o] = load([["sights", "Tower.json", sight()]]);
+  assert.equal(describe(o.texts.EN), "Country: France\nBuilt: 1889\nHeight: 330 m@One.\nTwo.\nThree.");
+});
+
+const BROKEN = [
+  ["a missing language", (s) => delete s.texts.KO, /Tower\.json: texts\.KO: missing language/],
+  ["two summary rows", (s) => s.texts.DE.summary.pop(), /texts\.DE\.summary: three to five rows/],
+  ["two facts", (s) => s.texts.FR.facts.pop(), /texts\.FR\.facts: at least three facts/],
+  ["a colon in a value", (s) => (s.texts.EN.summary[1][1] = "10:30"), /texts\.EN\.summary\[1\]\[1\]/],
+  ["an @ in a fact", (s) => (s.texts.RU.facts[0] = "a@b"), /texts\.RU\.facts\[0\]/],
+  ["a line break in a fact", (s) => (s.texts.IT.facts[2] = "a\nb"), /texts\.IT\.facts\[2\]/],
+  ["ASCII punctuation in Japanese", (s) => (s.texts.JA.facts[1] = "塔, 塔."), /texts\.JA\.facts\[1\]: use full-width/],
+  ["a latitude out of range", (s) => (s.lat = 95), /Tower\.json: lat:/],
+  ["an unknown model", (s) => (s.model = "castle"), /Tower\.json: model:/],
+  ["the English name unlisted", (s) => (s.texts.PL.name = "Tower"), /texts\.PL\.name: is the English name/],
+  ["a listed exception that is translated", (s) => (s.name_as_english = ["DE"]), /name_as_english: lists DE/],
+  ["the wrong kind for its folder", (s) => (s.kind = "animal"), /Tower\.json: kind:/],
+];
+
+for (const [what, breakIt, message] of BROKEN)
+  test(`refuses ${what}`, () => {
+    const s = sight();
+    breakIt(s);
+    assert.throws(() => load([["sights", "Tower.json", s]]), message);
+  });
+
+test("refuses a file not named after its default name, and a duplicate default name", () => {
+  assert.throws(() => load([["sights", "Eiffel.json", sight()]]), /Eiffel\.json: default_name: the file should be named Tower\.json/);
+  const plant = { default_name: "Tower", kind: "plant", lat: 1, lon: 1, icon: "1f333", texts: {} };
+  for (const code of LANGUAGES) plant.texts[code] = { name: LOCAL[code] };
+  assert.throws(() => load([["sights", "Tower.json", sight()], ["plants", "Tower.json", plant]]), /plants\/Tower\.json: default_name: "Tower" is also in/);
+});
+
+test("peoples and plants carry only a name", () => {
+  const people = { default_name: "Tower", kind: "people", lat: 1, lon: 1, icon: "26fa", texts: {} };
+  for (const code of LANGUAGES) people.texts[code] = { name: LOCAL[code] };
+  people.texts.EN.facts = ["One."];
+  assert.throws(() => load([["peoples", "Tower.json", people]]), /texts\.EN\.facts: peoples and plants carry only a name/);
+});
