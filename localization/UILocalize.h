@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "localization/KeyWord.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"

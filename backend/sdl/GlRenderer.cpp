@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -71,6 +72,8 @@ GlRenderer::GlRenderer(std::filesystem::path assetsRoot, std::shared_ptr<FontLib
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(5 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(9 * sizeof(float)));
 
   // A fixed sky: random directions, brighter ones rarer.
   std::mt19937 random(20261223);
@@ -155,13 +158,40 @@ void GlRenderer::BuildScene() {
 }
 
 void GlRenderer::AddTextMeshes(std::vector<Batch>& out) {
+  const engine::Matrix4 cameraToWorld = glm::inverse(view_);
+  const Vector3 cameraRight = Vector3(cameraToWorld[0]), cameraUp = Vector3(cameraToWorld[1]);
+  const Vector3 cameraForward = Vector3(cameraToWorld[2]);
+  // Pixels of screen height per world unit at a distance of one in front of the camera.
+  const float pixelsPerUnit = static_cast<float>(height_) * projection_[1][1] / 2;
   for (engine::TextMesh* label : engine::FindObjectsOfType<engine::TextMesh>()) {
-    if (!label->IsActiveAndEnabled() || label->text.empty()) continue;
+    const float alpha = label->color.a * engine::Clamp01(label->alpha);
+    if (!label->IsActiveAndEnabled() || label->text.empty() || alpha <= 0) continue;
+    const engine::Transform& transform = label->GetTransform();
+    const Vector3 anchor = transform.Position();
+    float size = label->characterSize;
+    const float distance = glm::dot(anchor - cameraPosition_, cameraForward);
+    if (distance > 0 && (label->minScreenPixels > 0 || label->maxScreenPixels > 0)) {
+      const float pixels = size * pixelsPerUnit / distance;
+      float held = pixels;
+      if (label->maxScreenPixels > 0) held = std::min(held, label->maxScreenPixels);
+      if (label->minScreenPixels > 0) held = std::max(held, label->minScreenPixels);
+      size *= held / pixels;
+    }
     float lineHeight = 0, ascent = 0;
     const auto lines = fonts_->LayOutGlyphs({label->text, label->font, TEXT_MESH_PIXELS, 0, 1}, lineHeight, ascent);
-    const engine::Matrix4 model = label->GetTransform().LocalToWorldMatrix();
-    const float unit = label->characterSize / TEXT_MESH_PIXELS;
+    const float unit = size / TEXT_MESH_PIXELS;
+    const bool billboard = label->facing == engine::TextMeshFacing::Camera;
+    const engine::Matrix4 model = transform.LocalToWorldMatrix();
+    const Vector3 right = billboard ? cameraRight * unit : Vector3(model[0]) * unit;
+    const Vector3 up = billboard ? cameraUp * unit : Vector3(model[1]) * unit;
+    const Vector3 origin = billboard ? anchor : Vector3(model[3]);
     const float totalHeight = lineHeight * static_cast<float>(lines.size());
+    // NOTE: a billboard on a curved surface is depth-tested at its position lifted towards the
+    // camera by half its larger side, so the surface bulging under its corners does not cut it.
+    float widest = 0;
+    for (const LaidOutLine& line : lines) widest = std::max(widest, line.width);
+    const Vector3 depthAnchor =
+        anchor + glm::normalize(cameraPosition_ - anchor) * (std::max(widest, totalHeight) * unit / 2);
     for (std::size_t l = 0; l < lines.size(); ++l) {
       const float baseline = totalHeight / 2 - ascent - lineHeight * static_cast<float>(l);
       for (const PlacedGlyph& g : lines[l].glyphs) {
@@ -170,11 +200,11 @@ void GlRenderer::AddTextMeshes(std::vector<Batch>& out) {
         const float x0 = g.x - lines[l].width / 2 + static_cast<float>(a.left);
         const float y1 = baseline + g.y + static_cast<float>(a.top);
         const float x1 = x0 + static_cast<float>(a.width), y0 = y1 - static_cast<float>(a.height);
-        auto at = [&](float x, float y) { return Vector3(model * Vector4(x * unit, y * unit, 0, 1)); };
-        const Vector4 color = a.color ? Vector4(1, 1, 1, label->color.a) : label->color;
+        auto at = [&](float x, float y) { return origin + right * x + up * y; };
+        const Vector4 color = a.color ? Vector4(1, 1, 1, alpha) : Vector4(Vector3(label->color), alpha);
         // The atlas stores rows top first: v grows downwards on the glyph.
         AddQuad(out, atlas_.Texture(), false, {}, at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0),
-                {a.uv.x, a.uv.yMax(), a.uv.width, -a.uv.height}, color);
+                {a.uv.x, a.uv.yMax(), a.uv.width, -a.uv.height}, color, false, billboard ? &depthAnchor : nullptr);
       }
     }
   }
@@ -204,16 +234,17 @@ void GlRenderer::WalkElement(engine::Transform& t, float alpha, bool clipped, Re
 }
 
 void GlRenderer::AddQuad(std::vector<Batch>& out, GLuint texture, bool clipped, const Rect& clip, Vector3 a, Vector3 b,
-                         Vector3 c, Vector3 d, Rect uv, Vector4 color, bool glow) {
+                         Vector3 c, Vector3 d, Rect uv, Vector4 color, bool glow, const Vector3* anchor) {
   if (out.empty() || out.back().texture != texture || out.back().glow != glow || out.back().clipped != clipped ||
       (clipped && !(out.back().clip == clip)))
     out.push_back({texture, glow, clipped, clip, {}});
   auto& v = out.back().vertices;
   const float u0 = uv.x, v0 = uv.y, u1 = uv.xMax(), v1 = uv.yMax();
-  const SpriteVertex corners[4] = {{a.x, a.y, a.z, u0, v0, color.r, color.g, color.b, color.a},
-                                   {b.x, b.y, b.z, u0, v1, color.r, color.g, color.b, color.a},
-                                   {c.x, c.y, c.z, u1, v1, color.r, color.g, color.b, color.a},
-                                   {d.x, d.y, d.z, u1, v0, color.r, color.g, color.b, color.a}};
+  auto corner = [&](const Vector3& p, float u, float w) {
+    const Vector3& depthAt = anchor ? *anchor : p;
+    return SpriteVertex{p.x, p.y, p.z, u, w, color.r, color.g, color.b, color.a, depthAt.x, depthAt.y, depthAt.z};
+  };
+  const SpriteVertex corners[4] = {corner(a, u0, v0), corner(b, u0, v1), corner(c, u1, v1), corner(d, u1, v0)};
   v.insert(v.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
 
@@ -283,9 +314,9 @@ void GlRenderer::AddImage(const engine::Image& image, float alpha, bool clipped,
             uiBatches_.back().glow)
           uiBatches_.push_back({texture.id, false, clipped, clip, {}});
         auto& v = uiBatches_.back().vertices;
-        v.push_back({c.x, c.y, 0, tc.x, tc.y, color.r, color.g, color.b, color.a});
-        v.push_back({p0.x, p0.y, 0, t0.x, t0.y, color.r, color.g, color.b, color.a});
-        v.push_back({p1.x, p1.y, 0, t1.x, t1.y, color.r, color.g, color.b, color.a});
+        v.push_back({c.x, c.y, 0, tc.x, tc.y, color.r, color.g, color.b, color.a, c.x, c.y, 0});
+        v.push_back({p0.x, p0.y, 0, t0.x, t0.y, color.r, color.g, color.b, color.a, p0.x, p0.y, 0});
+        v.push_back({p1.x, p1.y, 0, t1.x, t1.y, color.r, color.g, color.b, color.a, p1.x, p1.y, 0});
       }
       return;
     }
@@ -366,6 +397,7 @@ std::uint64_t GlRenderer::Hash() const {
       Mix(hash, d.material.color);
       Mix(hash, d.material.nightAmount);
       Mix(hash, d.material.lit);
+      Mix(hash, d.material.transparent);
       MixText(hash, d.material.texture);
       MixText(hash, d.material.nightTexture);
     }
@@ -459,6 +491,7 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<engine::Mesh>& mes
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
   gpu.count = static_cast<GLsizei>(mesh->indices.size());
+  gpu.mode = mesh->topology == engine::MeshTopology::Lines ? GL_LINES : GL_TRIANGLES;
   gpu.version = mesh->version;
   gpu.keep = mesh;
   return gpu;
@@ -493,7 +526,7 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     glBindTexture(GL_TEXTURE_2D, globe ? textures_.Get(d.material.nightTexture).id : textures_.White().id);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(gpu.mode, gpu.count, GL_UNSIGNED_INT, nullptr);
   }
 }
 

@@ -25,8 +25,10 @@ class Transform;
 
 namespace backend {
 
+// A corner of a textured quad; its depth is tested at the anchor (a billboard's own position).
 struct SpriteVertex {
   float x, y, z, u, v, r, g, b, a;
+  float anchorX, anchorY, anchorZ;
 };
 
 class GlRenderer {
@@ -57,6 +59,7 @@ class GlRenderer {
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    GLenum mode = GL_TRIANGLES;
     std::uint64_t version = 0;
     std::shared_ptr<engine::Mesh> keep;
   };
@@ -69,7 +72,7 @@ class GlRenderer {
   void AddTextMeshes(std::vector<Batch>& out);
   void AddQuad(std::vector<Batch>& out, GLuint texture, bool clipped, const engine::Rect& clip, engine::Vector3 a,
                engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, engine::Rect uv, engine::Vector4 color,
-               bool glow = false);
+               bool glow = false, const engine::Vector3* anchor = nullptr);
   std::uint64_t Hash() const;
   void Draw();
   void DrawStars();

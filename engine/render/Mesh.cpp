@@ -57,4 +57,15 @@ std::shared_ptr<Mesh> Mesh::Cube() {
   return mesh;
 }
 
+void Mesh::AddLineStrip(const std::vector<Vector3>& points, bool closed) {
+  topology = MeshTopology::Lines;
+  if (points.size() < 2) return;
+  const auto base = static_cast<std::uint32_t>(positions.size());
+  const auto count = static_cast<std::uint32_t>(points.size());
+  positions.insert(positions.end(), points.begin(), points.end());
+  for (std::uint32_t i = 0; i + 1 < count; ++i) indices.insert(indices.end(), {base + i, base + i + 1});
+  if (closed && count > 2) indices.insert(indices.end(), {base + count - 1, base});
+  ++version;
+}
+
 }  // namespace engine

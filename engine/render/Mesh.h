@@ -1,5 +1,5 @@
 #pragma once
-// Triangle meshes and the materials they are drawn with.
+// Meshes of triangles or of line segments, and the materials they are drawn with.
 
 #include <cstdint>
 #include <memory>
@@ -10,11 +10,17 @@
 
 namespace engine {
 
+enum class MeshTopology {
+  Triangles,  // three indices a triangle, clockwise seen from the front
+  Lines,      // two indices a segment (borders), drawn one pixel wide in the material's colour
+};
+
 struct Mesh {
+  MeshTopology topology = MeshTopology::Triangles;
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
   std::vector<Vector2> uvs;
-  std::vector<std::uint32_t> indices;  // three per triangle, clockwise seen from the front
+  std::vector<std::uint32_t> indices;
   std::uint64_t version = 0;           // raised when the data changes, so copies on the GPU follow
 
   // A UV sphere: u runs east with longitude (0 at −180°), v north with latitude.
@@ -23,6 +29,9 @@ struct Mesh {
   static std::shared_ptr<Mesh> Quad();
   // A unit cube centred on the origin.
   static std::shared_ptr<Mesh> Cube();
+  // Appends segments joining the points in order (and the last to the first when closed); the
+  // mesh becomes a line mesh.
+  void AddLineStrip(const std::vector<Vector3>& points, bool closed);
 };
 
 enum class MaterialKind {

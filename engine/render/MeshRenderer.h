@@ -1,8 +1,7 @@
 #pragma once
-// The 3D things a camera draws: meshes, lights, text labels standing in space, and glows.
+// The 3D things a camera draws: meshes, lights and glows (text in space: TextMesh.h).
 
 #include <memory>
-#include <string>
 
 #include "engine/Component.h"
 #include "engine/render/Mesh.h"
@@ -24,15 +23,6 @@ class Light : public Component {
   Vector4 color{1, 1, 1, 1};
   float intensity = 1;
   float ambient = 0.15f;  // light that reaches the sides it does not face
-};
-
-// A line of text standing in space, facing along its object's forward axis.
-class TextMesh : public Component {
- public:
-  std::string text;
-  float characterSize = 1;  // world units per em
-  Vector4 color{1, 1, 1, 1};
-  std::string font;
 };
 
 // A soft glow around its object (the globe's aura): a disc facing the camera whose radius

@@ -1,11 +1,15 @@
 #include <stb/stb_image.h>
 
+#include <functional>
+#include <tuple>
+
 #include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +27,32 @@ struct Picture {
   Vector4 At(int x, int y) const {
     const unsigned char* p = &rgba[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  }
+  // The bounding box of the pixels in the region whose red is above the level (empty: none).
+  Rect RedBox(const Rect& r, float level = 0.5f) const {
+    float x0 = r.xMax(), y0 = r.yMax(), x1 = r.x, y1 = r.y;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
+        if (At(x, y).r > level) {
+          x0 = std::min(x0, static_cast<float>(x));
+          y0 = std::min(y0, static_cast<float>(y));
+          x1 = std::max(x1, static_cast<float>(x + 1));
+          y1 = std::max(y1, static_cast<float>(y + 1));
+        }
+    return x1 > x0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+  }
+  int RedPixels(const Rect& r) const {
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) count += At(x, y).r > 0.5f;
+    return count;
+  }
+  // The largest red in the region.
+  float MaxRed(const Rect& r) const {
+    float most = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) most = std::max(most, At(x, y).r);
+    return most;
   }
   // Share of pixels in the rectangle darker than half grey.
   float DarkShare(const Rect& r) const {
@@ -95,7 +125,107 @@ void BuildKnownScene() {
   }
 }
 
-class RenderTest : public testing_support::EngineTest {};
+// A camera at (0, 0, −10) looking along +z over a blue sky at a black unlit ball of the radius
+// at the origin: 52 pixels a unit at the ball's distance, the view's centre at (400, 300).
+void BuildStage(float ballRadius) {
+  SceneObject* cameraObject = SceneObject::Create("camera");
+  cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
+  cameraObject->GetTransform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->clearColor = {0, 0, 1, 1};
+  auto* ball = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
+  ball->mesh = Mesh::Sphere(ballRadius, 48, 24);
+  ball->material = std::make_shared<Material>();
+  ball->material->color = {0, 0, 0, 1};
+  ball->material->lit = false;
+}
+
+class RenderTest : public testing_support::EngineTest {
+ protected:
+  // Renders the scene the builder makes into an 800×600 picture.
+  Picture Shoot(const char* name, std::function<void()> build) {
+    Restart();
+    SceneManager::SetBuildList({{name, std::move(build)}});
+    SceneManager::LoadScene(0);
+    backend::PlatformOptions options;
+    options.width = 800;
+    options.height = 600;
+    options.headless = true;
+    options.frames = 3;
+    options.screenshot = Temp().Path() / (std::string(name) + ".png");
+    if (const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR")) options.screenshot = std::filesystem::path(keep) / (std::string(name) + ".png");
+    options.assetsRoot = TERRELLA_ASSETS_DIR;
+    EXPECT_EQ(backend::RunWithWindow(options), 0);
+    return Load(options.screenshot);
+  }
+};
+
+TextMesh* Label(const char* name, Vector3 position, TextMeshFacing facing, float size) {
+  SceneObject* o = SceneObject::Create(name);
+  o->GetTransform().SetPosition(position);
+  auto* label = o->AddComponent<TextMesh>();
+  label->text = "HHH";
+  label->facing = facing;
+  label->characterSize = size;
+  return label;
+}
+
+TEST_F(RenderTest, LabelsInSpaceFaceTheCameraHideBehindTheBallAndKeepTheirScreenSize) {
+  const Picture picture = Shoot("labels", [] {
+    BuildStage(2);
+    Label("front", {-1, 0, -2.2f}, TextMeshFacing::Camera, 0.545f);  // as large on screen as "grazing"
+    Label("behind", {1, 0, 2.5f}, TextMeshFacing::Camera, 0.5f);
+    // On the ball, 45° from the view: its upper half reaches where the ball is nearer.
+    Label("grazing", {0, -1.42f, -1.42f}, TextMeshFacing::Camera, 0.6f);
+    for (const auto& [name, x, facing] : {std::tuple{"edge-on", -5.0f, TextMeshFacing::Forward},
+                                          std::tuple{"turned", 5.0f, TextMeshFacing::Camera}})
+      // Turned so that the left one's plane holds the camera.
+      Label(name, {x, 3, 0}, facing, 1)->GetTransform().SetLocalEulerAngles({0, glm::degrees(std::atan2(10.0f, 5.0f)), 0});
+    Label("faded out", {-5, -3, 0}, TextMeshFacing::Camera, 1)->alpha = 0;
+    Label("half faded", {5, -3, 0}, TextMeshFacing::Camera, 1)->alpha = 0.5f;
+    TextMesh* tiny = Label("tiny", {-2.5f, 4.5f, 0}, TextMeshFacing::Camera, 0.01f);
+    tiny->text = "H";
+    tiny->minScreenPixels = 40;
+    TextMesh* huge = Label("huge", {2.5f, 4.5f, 0}, TextMeshFacing::Camera, 5);
+    huge->text = "H";
+    huge->maxScreenPixels = 30;
+  });
+  ASSERT_EQ(picture.width, 800);
+  EXPECT_EQ(picture.RedBox({410, 280, 70, 40}).width, 0) << "the label behind the ball is hidden";
+  const int front = picture.RedPixels({263, 280, 140, 40});
+  EXPECT_GT(front, 300);
+  EXPECT_NEAR(picture.RedPixels({330, 190, 140, 40}), front, front / 10) << "the label on the curve is whole";
+  EXPECT_LT(picture.RedBox({80, 426, 120, 60}).width, 4) << "a label seen edge-on shows nothing";
+  EXPECT_GT(picture.RedBox({600, 426, 120, 60}).width, 60) << "a billboard turns to the camera";
+  EXPECT_LT(picture.MaxRed({80, 114, 120, 60}), 0.05f) << "alpha 0";
+  EXPECT_NEAR(picture.MaxRed({600, 114, 120, 60}), 0.5f, 0.15f) << "alpha 0.5";
+  EXPECT_NEAR(picture.RedBox({220, 490, 100, 90}).height, 29, 8) << "held at 40 pixels an em";
+  EXPECT_NEAR(picture.RedBox({480, 440, 100, 160}).height, 22, 8) << "held at 30 pixels an em";
+}
+
+TEST_F(RenderTest, LineMeshesDrawTheirColourAndHideBehindTheBall) {
+  const Picture picture = Shoot("lines", [] {
+    BuildStage(1);
+    auto lines = [](const char* name, std::vector<Vector3> points, bool closed, Vector4 color) {
+      auto* renderer = SceneObject::Create(name)->AddComponent<MeshRenderer>();
+      renderer->mesh = std::make_shared<Mesh>();
+      renderer->mesh->AddLineStrip(points, closed);
+      renderer->material = std::make_shared<Material>();
+      renderer->material->color = color;
+      renderer->material->lit = false;
+      renderer->material->transparent = color.a < 1;
+    };
+    lines("square", {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}}, true, {1, 0, 0, 1});
+    lines("behind", {{-2, 0, 3}, {2, 0, 3}}, false, {1, 1, 1, 1});
+    lines("faint", {{-2, -4.5f, 0}, {2, -4.5f, 0}}, false, {1, 0, 0, 0.5f});
+  });
+  ASSERT_EQ(picture.width, 800);
+  for (const Vector2 edge : {Vector2(244, 300), Vector2(556, 300), Vector2(400, 456), Vector2(400, 144)})
+    EXPECT_GT(picture.MaxRed({edge.x - 3, edge.y - 3, 6, 6}), 0.9f) << "the square's edge at " << edge.x << "," << edge.y;
+  EXPECT_LT(picture.MaxRed({300, 200, 40, 40}), 0.05f) << "lines fill nothing";
+  EXPECT_GT(picture.MaxRed({325, 297, 10, 6}), 0.9f) << "the line behind shows beside the ball";
+  EXPECT_LT(picture.MaxRed({390, 297, 20, 6}), 0.05f) << "and is hidden by it";
+  EXPECT_NEAR(picture.MaxRed({390, 63, 20, 6}), 0.5f, 0.1f) << "alpha 0.5";
+}
 
 TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
   SceneManager::SetBuildList({{"Known", BuildKnownScene}});

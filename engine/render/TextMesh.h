@@ -1,0 +1,31 @@
+#pragma once
+// A line of text standing in space (a country's name on the globe).
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class TextMeshFacing {
+  Forward,  // lies in its object's xy plane, read from in front (along the forward axis)
+  Camera,   // turns to face the camera (a billboard), shown or hidden by the depth at its position
+};
+
+class TextMesh : public Component {
+ public:
+  std::string text;
+  float characterSize = 1;  // world units per em
+  Vector4 color{1, 1, 1, 1};
+  std::string font;
+  TextMeshFacing facing = TextMeshFacing::Forward;
+  // Bounds of the em's height on screen in pixels (0: unbounded): a far label stays readable,
+  // a near one does not fill the view.
+  float minScreenPixels = 0;
+  float maxScreenPixels = 0;
+  // The owner's fade (the far side, the limb), times the colour's alpha.
+  float alpha = 1;
+};
+
+}  // namespace engine
