@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <variant>
@@ -14,13 +17,47 @@ namespace engine {
 namespace {
 
 constexpr const char* FILE_NAME = "prefs.sqlite";
+enum Kind { INT_KIND = 0, FLOAT_KIND = 1, STRING_KIND = 2 };
 using Value = std::variant<std::int32_t, float, std::string>;
 
+struct CloseDatabase {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+
+// A prepared statement, finalized however its scope is left.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(statement_);
+      statement_ = nullptr;
+    }
+  }
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  explicit operator bool() const { return statement_ != nullptr; }
+  sqlite3_stmt* get() const { return statement_; }
+  int Step() const { return sqlite3_step(statement_); }
+  // The column as text; empty optional when it is NULL.
+  std::optional<std::string> Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(statement_, column);
+    if (!text) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement_, column));
+  }
+  int Type(int column) const { return sqlite3_column_type(statement_, column); }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
 struct Store {
-  sqlite3* db = nullptr;
+  Database db;
   std::filesystem::path path;
   std::map<std::string, Value> values;
-  std::set<std::string> dirty;     // written or deleted since the last save
+  std::set<std::string> dirty;  // written or deleted since the last save
   bool clearAll = false;
 };
 
@@ -37,40 +74,62 @@ bool Exec(sqlite3* db, const char* sql) {
   return false;
 }
 
+// One row as a value; empty when the row is not one this store writes (a NULL key, an unknown
+// kind, a value missing, of another type or out of range).
+std::optional<std::pair<std::string, Value>> RowValue(const Statement& row) {
+  const std::optional<std::string> key = row.Text(0);
+  if (!key || row.Type(1) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 kind = sqlite3_column_int64(row.get(), 1);
+  const int column = kind == INT_KIND ? 2 : kind == FLOAT_KIND ? 3 : 4;
+  const int type = row.Type(column);
+  const bool typed = kind == INT_KIND     ? type == SQLITE_INTEGER
+                     : kind == FLOAT_KIND ? type == SQLITE_FLOAT || type == SQLITE_INTEGER
+                                          : type == SQLITE_TEXT;
+  if (kind < INT_KIND || kind > STRING_KIND || !typed) return std::nullopt;
+  if (kind == INT_KIND) {
+    const sqlite3_int64 value = sqlite3_column_int64(row.get(), column);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    return std::pair{*key, Value(static_cast<std::int32_t>(value))};
+  }
+  if (kind == FLOAT_KIND) {
+    const double value = sqlite3_column_double(row.get(), column);
+    const double largest = std::numeric_limits<float>::max();
+    if (value > largest || value < -largest)
+      // NOTE: infinities are kept: they are floats, and the readers check their range.
+      if (value != std::numeric_limits<double>::infinity() && value != -std::numeric_limits<double>::infinity())
+        return std::nullopt;
+    return std::pair{*key, Value(static_cast<float>(value))};
+  }
+  return std::pair{*key, Value(*row.Text(column))};
+}
+
 // Reads every row into memory; false when the file is not a usable store.
 bool Load(sqlite3* db, std::map<std::string, Value>& values) {
   if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
                 "ivalue INTEGER, fvalue REAL, svalue TEXT)"))
     return false;
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
-  bool healthy = sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-  sqlite3_finalize(check);
-  if (!healthy) return false;
-  sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, fvalue, svalue FROM prefs", -1, &rows, nullptr) != SQLITE_OK)
-    return false;
+  Statement check(db, "PRAGMA quick_check");
+  if (!check || check.Step() != SQLITE_ROW || check.Text(0) != "ok") return false;
+  Statement rows(db, "SELECT key, kind, ivalue, fvalue, svalue FROM prefs");
+  if (!rows) return false;
   int step;
-  while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-    switch (sqlite3_column_int(rows, 1)) {
-      case 0: values[key] = static_cast<std::int32_t>(sqlite3_column_int(rows, 2)); break;
-      case 1: values[key] = static_cast<float>(sqlite3_column_double(rows, 3)); break;
-      default: {
-        const unsigned char* text = sqlite3_column_text(rows, 4);
-        values[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
-      }
-    }
+  int skipped = 0;
+  while ((step = rows.Step()) == SQLITE_ROW) {
+    if (auto row = RowValue(rows))
+      values.insert_or_assign(std::move(row->first), std::move(row->second));
+    else
+      ++skipped;
   }
-  sqlite3_finalize(rows);
+  if (skipped > 0) Log::Warning("preference store: skipped " + std::to_string(skipped) + " unreadable row(s)");
   return step == SQLITE_DONE;
 }
 
-sqlite3* OpenFile(const std::filesystem::path& path, std::map<std::string, Value>& values) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK && Load(db, values)) return db;
-  sqlite3_close(db);
+Database OpenFile(const std::filesystem::path& path, std::map<std::string, Value>& values) {
+  sqlite3* handle = nullptr;
+  const int opened = sqlite3_open(path.c_str(), &handle);
+  Database db(handle);
+  if (opened == SQLITE_OK && Load(db.get(), values)) return db;
   values.clear();
   return nullptr;
 }
@@ -98,15 +157,36 @@ void Write(const std::string& key, Value value) {
   S().dirty.insert(key);
 }
 
-bool BindAndStep(sqlite3_stmt* insert, const std::string& key, const Value& value) {
-  sqlite3_reset(insert);
-  sqlite3_clear_bindings(insert);
-  sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int(insert, 2, static_cast<int>(value.index()));
-  if (auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(insert, 3, *i);
-  if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(insert, 4, *f);
-  if (auto* s = std::get_if<std::string>(&value)) sqlite3_bind_text(insert, 5, s->c_str(), -1, SQLITE_TRANSIENT);
-  return sqlite3_step(insert) == SQLITE_DONE;
+bool BindAndStep(const Statement& insert, const std::string& key, const Value& value) {
+  sqlite3_stmt* statement = insert.get();
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+  if (auto* i = std::get_if<std::int32_t>(&value)) sqlite3_bind_int(statement, 3, *i);
+  if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 4, *f);
+  if (auto* s = std::get_if<std::string>(&value))
+    sqlite3_bind_text(statement, 5, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+  return insert.Step() == SQLITE_DONE;
+}
+
+bool RemoveRow(const Statement& remove, const std::string& key) {
+  sqlite3_reset(remove.get());
+  sqlite3_bind_text(remove.get(), 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  return remove.Step() == SQLITE_DONE;
+}
+
+// Writes the pending changes inside the open transaction.
+bool WritePending(Store& s) {
+  if (s.clearAll && !Exec(s.db.get(), "DELETE FROM prefs")) return false;
+  const Statement insert(s.db.get(), "INSERT OR REPLACE INTO prefs VALUES (?1, ?2, ?3, ?4, ?5)");
+  const Statement remove(s.db.get(), "DELETE FROM prefs WHERE key = ?1");
+  if (!insert || !remove) return false;
+  for (const std::string& key : s.dirty) {
+    auto value = s.values.find(key);
+    if (!(value != s.values.end() ? BindAndStep(insert, key, value->second) : RemoveRow(remove, key))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -127,10 +207,7 @@ void PrefStore::Open(const std::filesystem::path& folder) {
 
 void PrefStore::Close() {
   Store& s = S();
-  if (s.db) {
-    Save();
-    sqlite3_close(s.db);
-  }
+  if (s.db) Save();
   s = Store{};
 }
 
@@ -138,6 +215,14 @@ std::filesystem::path PrefStore::FilePath() { return S().path; }
 
 std::int32_t PrefStore::GetInt(const std::string& key, std::int32_t d) { return Read<std::int32_t>(key).value_or(d); }
 float PrefStore::GetFloat(const std::string& key, float d) { return Read<float>(key).value_or(d); }
+float PrefStore::GetFloat(const std::string& key, float d, float lowest, float highest) {
+  const std::optional<float> value = Read<float>(key);
+  if (!value) return d;
+  if (std::isfinite(*value) && *value >= lowest && *value <= highest) return *value;
+  Log::Warning("preference store: \"" + key + "\" holds " + std::to_string(*value) + ", outside [" +
+               std::to_string(lowest) + ", " + std::to_string(highest) + "]; using " + std::to_string(d));
+  return d;
+}
 std::string PrefStore::GetString(const std::string& key, const std::string& d) {
   return Read<std::string>(key).value_or(d);
 }
@@ -159,31 +244,13 @@ void PrefStore::DeleteAll() {
 void PrefStore::Save() {
   Store& s = S();
   if (!s.db || (s.dirty.empty() && !s.clearAll)) return;
-  if (!Exec(s.db, "BEGIN IMMEDIATE")) return;
-  bool ok = !s.clearAll || Exec(s.db, "DELETE FROM prefs");
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_stmt* remove = nullptr;
-  ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs VALUES (?1, ?2, ?3, ?4, ?5)", -1, &insert,
-                                nullptr) == SQLITE_OK;
-  ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
-  for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
-    auto value = s.values.find(*it);
-    if (value != s.values.end()) {
-      ok = BindAndStep(insert, *it, value->second);
-    } else {
-      sqlite3_reset(remove);
-      sqlite3_bind_text(remove, 1, it->c_str(), -1, SQLITE_TRANSIENT);
-      ok = sqlite3_step(remove) == SQLITE_DONE;
-    }
-  }
-  sqlite3_finalize(insert);
-  sqlite3_finalize(remove);
-  if (ok && Exec(s.db, "COMMIT")) {
+  if (!Exec(s.db.get(), "BEGIN IMMEDIATE")) return;
+  if (WritePending(s) && Exec(s.db.get(), "COMMIT")) {
     s.dirty.clear();
     s.clearAll = false;
   } else {
-    Log::Error(std::string("preference store: saving failed: ") + sqlite3_errmsg(s.db));
-    Exec(s.db, "ROLLBACK");
+    Log::Error(std::string("preference store: saving failed: ") + sqlite3_errmsg(s.db.get()));
+    Exec(s.db.get(), "ROLLBACK");
   }
 }
 

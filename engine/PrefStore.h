@@ -17,6 +17,9 @@ std::filesystem::path FilePath();
 
 std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
 float GetFloat(const std::string& key, float defaultValue = 0);
+// The stored float when it is finite and within [lowest, highest]; else the default, and a
+// damaged value is logged. Values that steer the program are read this way.
+float GetFloat(const std::string& key, float defaultValue, float lowest, float highest);
 std::string GetString(const std::string& key, const std::string& defaultValue = "");
 void SetInt(const std::string& key, std::int32_t value);
 void SetFloat(const std::string& key, float value);

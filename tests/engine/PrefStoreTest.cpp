@@ -1,6 +1,7 @@
 #include "engine/PrefStore.h"
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,35 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreUsed) {
       EXPECT_EQ(kept, "this is not a database, but somebody's data");
     }
   EXPECT_EQ(asideFiles, 1);
+}
+
+// Rows this store never writes, put in a valid store file by hand; each is skipped alone.
+TEST_F(PrefStoreTest, RowsItDoesNotWriteAreSkippedWithOneLine) {
+  PrefStore::SetInt("kept", 7);
+  PrefStore::SetString("text", "still here");
+  Application::Shutdown();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((DataDir() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+  const char* rows[] = {
+      "INSERT INTO prefs VALUES (NULL, 0, 1, NULL, NULL)",           // no key
+      "INSERT INTO prefs VALUES ('unknown kind', 9, 1, NULL, NULL)",
+      "INSERT INTO prefs VALUES ('kind as text', 'int', 1, NULL, NULL)",
+      "INSERT INTO prefs VALUES ('int without value', 0, NULL, NULL, NULL)",
+      "INSERT INTO prefs VALUES ('int too large', 0, 4294967296, NULL, NULL)",
+      "INSERT INTO prefs VALUES ('float too large', 1, NULL, 1e300, NULL)",
+      "INSERT INTO prefs VALUES ('text without value', 2, NULL, NULL, NULL)",
+  };
+  for (const char* row : rows) EXPECT_EQ(sqlite3_exec(db, row, nullptr, nullptr, nullptr), SQLITE_OK) << row;
+  sqlite3_close(db);
+  Logs().Clear();
+  Application::Init(Options());
+  EXPECT_EQ(PrefStore::GetInt("kept"), 7);
+  EXPECT_EQ(PrefStore::GetString("text"), "still here");
+  for (const char* key : {"unknown kind", "kind as text", "int without value", "int too large", "float too large",
+                          "text without value"})
+    EXPECT_FALSE(PrefStore::HasKey(key)) << key;
+  EXPECT_TRUE(Logs().Contains(LogLevel::Warning, "skipped 7 unreadable row(s)"));
+  EXPECT_FALSE(Logs().Contains("moved aside")) << "the file itself is sound";
 }
 
 TEST(PrefStoreKillTest, SavedValuesSurviveAKilledProcess) {
