@@ -12,12 +12,7 @@
 
 VornResourcesManager::State& VornResourcesManager::S() { return engine::PerRun<State>(); }
 
-void VornResourcesManager::isInitPlugin(std::function<void()> callback) {
-  if (S().isInit)
-    callback();
-  else
-    S().EndInit.Subscribe(std::move(callback));
-}
+void VornResourcesManager::isInitPlugin(std::function<void()> callback) { S().EndInit.WhenReady(std::move(callback)); }
 
 void VornResourcesManager::OnCreate() {
   // NOTE: the parser's line goes in first: a parser that ends at once runs Init (and the
@@ -108,8 +103,6 @@ void VornResourcesManager::LoadNextScene() {
 }
 
 void VornResourcesManager::InitGCC() {
-  State& s = S();
-  s.EndInit.Raise();
-  s.isInit = true;
+  S().EndInit.Open();
   if (auto* console = engine::FindObjectOfType<LumoLoggerConsole>()) console->customCodeIsInit = true;
 }

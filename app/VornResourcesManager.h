@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/ReadyLatch.h"
 #include "engine/Log.h"
 
 class VornResourcesManager;
@@ -46,10 +46,9 @@ class VornResourcesManager : public engine::Component {
 
   struct State {
     engine::Ref<VornResourcesManager> Instance;
-    bool isInit = false;
     bool isLoadScript = false;
     bool isLoading = false;
-    engine::Event<> EndInit;
+    engine::ReadyLatch EndInit;  // open once start-up has ended
     engine::TaggedLogger log{"[<color=green><b>VornResourceManager</b></color>]: "};
   };
   static State& S();

@@ -33,19 +33,7 @@ const json* ParamOrLog(const json& document, const std::string& provider, const 
 
 GCCconfigsHandler::State& GCCconfigsHandler::S() { return engine::PerRun<State>(); }
 
-void GCCconfigsHandler::isInitPlugin(std::function<void()> callback) {
-  if (S().isInit) {
-    callback();
-    return;
-  }
-  S().EndInit.Subscribe([callback = std::move(callback)] {
-    try {
-      callback();
-    } catch (const std::exception& error) {
-      engine::Log::Exception(error);
-    }
-  });
-}
+void GCCconfigsHandler::isInitPlugin(std::function<void()> callback) { S().EndInit.WhenReady(std::move(callback)); }
 
 void GCCconfigsHandler::OnCreate() {
   engine::Ref<GCCconfigsHandler> self(this);
@@ -130,8 +118,7 @@ void GCCconfigsHandler::ApplyConfigs() {
   engine::PrefStore::SetString(s.key, chosen);
   engine::PrefStore::Save();
   s.jsonNode = json::parse(engine::PrefStore::GetString(s.key), nullptr, false);
-  s.isInit = true;
-  s.EndInit.Raise();
+  s.EndInit.Open();
 }
 
 std::string GCCconfigsHandler::GetParamToString(const std::string& provider, const std::string& param) {

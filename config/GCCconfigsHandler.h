@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/ReadyLatch.h"
 
 class GCCconfigsHandler : public engine::Component {
  public:
   static constexpr const char* KEY = "default_storage_config";
 
-  // Runs the callback at once when the configuration is ready, else once when it is; an
-  // exception from the callback is logged and the callbacks after it still run.
+  // Runs the callback at once when the configuration is ready, else once when it is.
   static void isInitPlugin(std::function<void()> callback);
 
   // Parameters of the chosen document: jsonNode[provider]["config"][param].
@@ -37,8 +36,7 @@ class GCCconfigsHandler : public engine::Component {
     std::string postRequestResult;
     std::string balancer_config;
     std::string key = KEY;
-    bool isInit = false;
-    engine::Event<> EndInit;
+    engine::ReadyLatch EndInit;  // open once the chosen document is applied
     nlohmann::json error;
     nlohmann::json jsonNode;
     std::string default_storage_config;

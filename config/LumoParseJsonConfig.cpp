@@ -44,12 +44,7 @@ std::optional<std::string> TextAt(const json& object, const char* key) {
 
 LumoParseJsonConfig::State& LumoParseJsonConfig::S() { return engine::PerRun<State>(); }
 
-void LumoParseJsonConfig::isParseEnd(std::function<void()> callback) {
-  if (S().isInit)
-    callback();
-  else
-    S().Init.Subscribe(std::move(callback));
-}
+void LumoParseJsonConfig::isParseEnd(std::function<void()> callback) { S().Init.WhenReady(std::move(callback)); }
 
 void LumoParseJsonConfig::OnCreate() {
   State& s = S();
@@ -195,10 +190,7 @@ void LumoParseJsonConfig::Fail(const std::string& message, bool& errorFlag) {
 }
 
 void LumoParseJsonConfig::EndInit() {
-  State& s = S();
-  if (!LumoAppParamsInside::Get()._loaded || s.isInit) return;
-  s.isInit = true;
-  s.Init.Raise();
+  if (LumoAppParamsInside::Get()._loaded) S().Init.Open();
 }
 
 }  // namespace LumoConfigsParser

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/ReadyLatch.h"
 #include "engine/Log.h"
 
 // The values parsed from app_config.json.
@@ -50,8 +50,7 @@ class LumoParseJsonConfig : public engine::Component {
   struct State {
     engine::Ref<LumoParseJsonConfig> Instance;
     bool DebugMode = false;
-    bool isInit = false;
-    engine::Event<> Init;
+    engine::ReadyLatch Init;  // open once app_config.json is parsed
     bool appInfoError = false;
     bool defaultInfoError = false;
     bool parsingAppParams = false;

@@ -86,7 +86,7 @@ TEST_F(LocalConfigTest, MissingFilesEndTheApplication) {
   Step();
   EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Отсутствует файл app_config.json"));
   EXPECT_TRUE(Application::IsQuitRequested());
-  EXPECT_FALSE(LumoParseJsonConfig::S().isInit);
+  EXPECT_FALSE(LumoParseJsonConfig::S().Init.IsOpen());
 }
 
 TEST_F(LocalConfigTest, ASecondParserDestroysItselfAndKeepsTheValues) {
