@@ -1,8 +1,6 @@
 #include <httplib.h>
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 
 #include "config/GCCStaticData.h"
 #include "config/GCCconfigsHandler.h"
@@ -24,14 +22,12 @@ class RemoteConfigTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     server.Routes().Post("/api/v1/get-config", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard lock(mutex);
-        body = req.body;
-        contentType = req.get_header_value("Content-Type");
-      }
+      std::unique_lock lock(mutex);
+      body = req.body;
+      contentType = req.get_header_value("Content-Type");
       if (answer == "hang") {
-        for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return;
+        lock.unlock();
+        return server.Hang();
       }
       res.status = status;
       res.set_content(answer, "application/json");
@@ -39,31 +35,34 @@ class RemoteConfigTest : public testing_support::EngineTest {
     server.Start();
     app = testing_support::DefaultAppConfig(server.Url());
   }
-  void TearDown() override {
-    stopping = true;
-    EngineTest::TearDown();
-  }
 
   // Starts the parser and the handler and runs frames until the configuration is applied.
   void Run() {
     testing_support::WriteConfigFiles(Temp(), app, testing_support::DefaultStorageConfig());
     SceneObject::Create("LumoConfigsParser")->AddComponent<LumoConfigsParser::LumoParseJsonConfig>();
     SceneObject::Create("GameControlCenter")->AddComponent<GCCconfigsHandler>();
-    ASSERT_TRUE(StepUntil([] { return GCCconfigsHandler::S().isInit; }, 10));
+    ASSERT_TRUE(StepUntil([] { return GCCconfigsHandler::S().EndInit.IsOpen(); }, 10));
   }
   std::string ChosenVersion() { return GCCconfigsHandler::S().jsonNode["balance"]["version"].get<std::string>(); }
-  std::string Body() {
+  // A copy of a member the server thread shares.
+  std::string Shared(const std::string& member) {
     std::lock_guard lock(mutex);
-    return body;
+    return member;
+  }
+  // What the server answers from now on.
+  void Answer(std::string text, int httpStatus = 200) {
+    std::lock_guard lock(mutex);
+    answer = std::move(text);
+    status = httpStatus;
   }
 
-  testing_support::LoopbackServer server;
   json app;
+  std::mutex mutex;  // guards what the server thread shares: the answer and the request seen
   std::string answer = testing_support::ServiceDocument("served").dump();
   int status = 200;
-  std::mutex mutex;
   std::string body, contentType;
-  std::atomic<bool> stopping = false;
+  // NOTE: last, so that it stops and joins its thread before the members it reads are destroyed.
+  testing_support::LoopbackServer server;
 };
 
 TEST_F(RemoteConfigTest, TheAnswerIsCheckedStoredAndAnnounced) {
@@ -72,13 +71,13 @@ TEST_F(RemoteConfigTest, TheAnswerIsCheckedStoredAndAnnounced) {
   Run();
   EXPECT_EQ(ready, 1);
   EXPECT_EQ(ChosenVersion(), "served");
-  EXPECT_EQ(json::parse(PrefStore::GetString("default_storage_config")), json::parse(answer));
+  EXPECT_EQ(json::parse(PrefStore::GetString("default_storage_config")), json::parse(Shared(answer)));
   EXPECT_TRUE(Logs().Contains("<color=green><b>Request result: Success</b></color>"));
   EXPECT_TRUE(Logs().Contains("Получение конфигураций с сервера завершено успешно"));
   const std::string uid = PrefStore::GetString("uniqueID");
-  EXPECT_EQ(Body(), "{\"mode\": \"live\",\"uid\": \"" + uid +
+  EXPECT_EQ(Shared(body), "{\"mode\": \"live\",\"uid\": \"" + uid +
                         "\", \"configs\":[{\"provider\":\"lumo_behaviour\"},{\"provider\":\"balance\"}]}");
-  EXPECT_EQ(contentType, "application/json");
+  EXPECT_EQ(Shared(contentType), "application/json");
   int late = 0;
   GCCconfigsHandler::isInitPlugin([&] { ++late; });
   EXPECT_EQ(late, 1);
@@ -87,7 +86,7 @@ TEST_F(RemoteConfigTest, TheAnswerIsCheckedStoredAndAnnounced) {
 TEST_F(RemoteConfigTest, OtherBuildTypesAskInTestMode) {
   app["build_params"]["build_type"] = "Release";
   Run();
-  EXPECT_NE(Body().find("{\"mode\": \"test\","), std::string::npos);
+  EXPECT_NE(Shared(body).find("{\"mode\": \"test\","), std::string::npos);
 }
 
 TEST_F(RemoteConfigTest, FlawedAnswersFallBackToTheStoredThenTheShippedCopy) {
@@ -96,16 +95,16 @@ TEST_F(RemoteConfigTest, FlawedAnswersFallBackToTheStoredThenTheShippedCopy) {
     std::function<void()> spoil;
   };
   const std::vector<Case> cases = {
-      {"500", [&] { status = 500; }},
-      {"not JSON", [&] { answer = "<html>oops</html>"; }},
+      {"500", [&] { Answer(testing_support::ServiceDocument("served").dump(), 500); }},
+      {"not JSON", [&] { Answer("<html>oops</html>"); }},
       {"a requested section with an error", [&] {
          json doc = testing_support::ServiceDocument("served");
          doc["balance"]["error"] = "quota";
-         answer = doc.dump();
+         Answer(doc.dump());
        }},
       {"no answer in time", [&] {
          app["deployment"]["config_request_timeout"] = 0.3;
-         answer = "hang";
+         Answer("hang");
        }},
       {"refused", [&] { app["acs"]["main_acs_domain"] = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()); }},
   };
@@ -113,8 +112,7 @@ TEST_F(RemoteConfigTest, FlawedAnswersFallBackToTheStoredThenTheShippedCopy) {
     for (const bool stored : {false, true}) {
       Restart();
       app = testing_support::DefaultAppConfig(server.Url());
-      answer = testing_support::ServiceDocument("served").dump();
-      status = 200;
+      Answer(testing_support::ServiceDocument("served").dump());
       PrefStore::DeleteAll();
       PrefStore::SetString("vers_app", Device::AppVersion());  // not a first run of this version
       if (stored) PrefStore::SetString("default_storage_config", testing_support::ServiceDocument("stored").dump());
@@ -133,7 +131,7 @@ TEST_F(RemoteConfigTest, FlawedAnswersFallBackToTheStoredThenTheShippedCopy) {
 TEST_F(RemoteConfigTest, AnErrorInASectionThatWasNotRequestedIsAccepted) {
   json doc = testing_support::ServiceDocument("served");
   doc["offers"] = {{"error", "not asked for"}, {"version", "x"}, {"config", json::object()}};
-  answer = doc.dump();
+  Answer(doc.dump());
   Run();
   EXPECT_EQ(ChosenVersion(), "served");
 }
@@ -141,7 +139,7 @@ TEST_F(RemoteConfigTest, AnErrorInASectionThatWasNotRequestedIsAccepted) {
 TEST_F(RemoteConfigTest, ANewVersionDropsTheStoredCopyBeforeAsking) {
   PrefStore::SetString("vers_app", "0.0.0-older");
   PrefStore::SetString("default_storage_config", testing_support::ServiceDocument("stored").dump());
-  status = 500;
+  Answer(testing_support::ServiceDocument("served").dump(), 500);
   Run();
   EXPECT_EQ(ChosenVersion(), "shipped");
   EXPECT_EQ(PrefStore::GetString("vers_app"), Device::AppVersion());

@@ -1,11 +1,9 @@
 #include <httplib.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "config/DeploymentSettings.h"
 #include "content/ServerInfoController.h"
@@ -34,18 +32,19 @@ class CatalogueTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     server.Routes().Get("/api/v1/geo-objects", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex);
-      requested.push_back(req.path + "?" + "locale=" + req.get_param_value("locale") + "&limit=" + req.get_param_value("limit"));
       const std::string locale = req.get_param_value("locale");
-      if (!answers.contains(locale)) {
+      std::optional<std::string> answer;
+      {
+        std::lock_guard lock(mutex);
+        requested.push_back(req.path + "?" + "locale=" + locale + "&limit=" + req.get_param_value("limit"));
+        if (answers.contains(locale)) answer = answers[locale];
+      }
+      if (!answer) {
         res.status = 500;
         return;
       }
-      if (answers[locale] == "hang") {
-        for (int i = 0; i < 200 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return;
-      }
-      res.set_content(answers[locale], "application/json");
+      if (*answer == "hang") return server.Hang();
+      res.set_content(*answer, "application/json");
     });
     server.Start();
     Temp().Write("Resources/Languages.txt", "EN\nDE\nJA\n");
@@ -74,17 +73,30 @@ class CatalogueTest : public testing_support::EngineTest {
     return record && record->description() ? *record->description() : "<none>";
   }
 
-  void TearDown() override {
-    stopping = true;
-    EngineTest::TearDown();
+  // What the server answers for a locale from now on; a locale without an answer gets a 500.
+  void Answer(const std::string& locale, std::string text) {
+    std::lock_guard lock(mutex);
+    answers[locale] = std::move(text);
+  }
+  std::string AnswerOf(const std::string& locale) {
+    std::lock_guard lock(mutex);
+    return answers[locale];
+  }
+  void ClearAnswers() {
+    std::lock_guard lock(mutex);
+    answers.clear();
+  }
+  std::vector<std::string> Requested() {
+    std::lock_guard lock(mutex);
+    return requested;
   }
 
-  std::atomic<bool> stopping = false;
-  testing_support::LoopbackServer server;
-  std::mutex mutex;
+  int publications = 0;
+  std::mutex mutex;  // guards what the server thread shares
   std::map<std::string, std::string> answers;
   std::vector<std::string> requested;
-  int publications = 0;
+  // NOTE: last, so that it stops and joins its thread before the members it reads are destroyed.
+  testing_support::LoopbackServer server;
 };
 
 TEST_F(CatalogueTest, EnglishOfflineOnAFirstRunPublishesTheShippedListOnce) {
@@ -98,8 +110,8 @@ TEST_F(CatalogueTest, EnglishOfflineOnAFirstRunPublishesTheShippedListOnce) {
 
 TEST_F(CatalogueTest, GermanCacheThenServerEachMergedWithEnglish) {
   PrefStore::SetString("LocalObjectsInfo_DE", List({Item("France", "Frankreich (gespeichert)", ""), Item("Japan", nullptr)}));
-  answers["DE"] = List({Item("France", "Frankreich", "Hauptstadt: Paris"), Item("Japan", "", "")});
-  answers["EN"] = List({Item("France", "France", "Capital: Paris@Server"), Item("Japan", "Japan", "Capital: Tokyo")});
+  Answer("DE", List({Item("France", "Frankreich", "Hauptstadt: Paris"), Item("Japan", "", "")}));
+  Answer("EN", List({Item("France", "France", "Capital: Paris@Server"), Item("Japan", "Japan", "Capital: Tokyo")}));
   ServerInfoController* catalogue = Start("German");
   EXPECT_EQ(NameOf(*catalogue, "France"), "Frankreich (gespeichert)");
   EXPECT_EQ(DescriptionOf(*catalogue, "France"), "Capital: Paris@Shipped") << "the cache's empty text takes the shipped English";
@@ -107,24 +119,24 @@ TEST_F(CatalogueTest, GermanCacheThenServerEachMergedWithEnglish) {
   ASSERT_TRUE(StepUntil([&] { return publications == 2; }));
   EXPECT_EQ(NameOf(*catalogue, "France"), "Frankreich");
   EXPECT_EQ(DescriptionOf(*catalogue, "Japan"), "Capital: Tokyo") << "merged with the server's English";
-  EXPECT_EQ(requested, (std::vector<std::string>{"/api/v1/geo-objects?locale=DE&limit=400",
+  EXPECT_EQ(Requested(), (std::vector<std::string>{"/api/v1/geo-objects?locale=DE&limit=400",
                                                  "/api/v1/geo-objects?locale=EN&limit=400"}));
-  EXPECT_EQ(PrefStore::GetString("LocalObjectsInfo_EN"), answers["EN"]) << "the English answer refreshes its key too";
+  EXPECT_EQ(PrefStore::GetString("LocalObjectsInfo_EN"), AnswerOf("EN")) << "the English answer refreshes its key too";
 }
 
 TEST_F(CatalogueTest, JapaneseSpacingOnlyOnFreshAnswers) {
   PrefStore::SetString("LocalObjectsInfo_JA", List({Item("Japan", "日本", "首都：東京。人口")}));
-  answers["JA"] = List({Item("Japan", "日本", "首都：東京。人口")});
-  answers["EN"] = List({Item("Japan", "Japan", "Capital: Tokyo")});
+  Answer("JA", List({Item("Japan", "日本", "首都：東京。人口")}));
+  Answer("EN", List({Item("Japan", "Japan", "Capital: Tokyo")}));
   ServerInfoController* catalogue = Start("Japanese");
   EXPECT_EQ(DescriptionOf(*catalogue, "Japan"), "首都：東京。人口");
   ASSERT_TRUE(StepUntil([&] { return publications == 2; }));
   EXPECT_EQ(DescriptionOf(*catalogue, "Japan"), "首都： 東京。 人口");
-  EXPECT_EQ(PrefStore::GetString("LocalObjectsInfo_JA"), answers["JA"]) << "stored as received";
+  EXPECT_EQ(PrefStore::GetString("LocalObjectsInfo_JA"), AnswerOf("JA")) << "stored as received";
 }
 
 TEST_F(CatalogueTest, BadListsAreRejectedWholeAndTheLastListStays) {
-  answers["EN"] = List({Item("France", "Twice"), Item("France", "Again")});
+  Answer("EN", List({Item("France", "Twice"), Item("France", "Again")}));
   ServerInfoController* catalogue = Start("English");
   EXPECT_TRUE(StepUntil([&] { return Logs().Contains(LogLevel::Error, "two items share the default_name \"France\""); }));
   EXPECT_EQ(publications, 1);
@@ -134,8 +146,8 @@ TEST_F(CatalogueTest, BadListsAreRejectedWholeAndTheLastListStays) {
 TEST_F(CatalogueTest, ABrokenCacheIsDroppedForEveryLanguageAndTheServerStillAsked) {
   PrefStore::SetString("LocalObjectsInfo_DE", "not json");
   PrefStore::SetString("LocalObjectsInfo_JA", List({Item("Japan", "日本")}));
-  answers["DE"] = List({Item("France", "Frankreich")});
-  answers["EN"] = List({Item("France", "France")});
+  Answer("DE", List({Item("France", "Frankreich")}));
+  Answer("EN", List({Item("France", "France")}));
   ServerInfoController* catalogue = Start("German");
   EXPECT_EQ(publications, 0);
   EXPECT_FALSE(PrefStore::HasKey("LocalObjectsInfo_JA"));
@@ -150,13 +162,13 @@ TEST_F(CatalogueTest, ServerFailuresAreSilent) {
   };
   const std::vector<Case> cases = {
       {"500", [] {}},  // nothing to answer with: the server says 500
-      {"an empty answer", [this] { answers["DE"] = ""; }},
+      {"an empty answer", [this] { Answer("DE", ""); }},
       {"refused", [] { DeploymentSettings::Get().contentServerTest = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()); }},
-      {"no answer in time", [this] { answers["DE"] = "hang"; DeploymentSettings::Get().contentRequestTimeout = 0.3; }},
+      {"no answer in time", [this] { Answer("DE", "hang"); DeploymentSettings::Get().contentRequestTimeout = 0.3; }},
   };
   for (const Case& c : cases) {
     Restart();
-    answers.clear();
+    ClearAnswers();
     publications = 0;
     ServerInfoController* catalogue = Start("German", true, c.spoil);
     EXPECT_TRUE(StepUntil([&] { return Http::ActiveCount() == 0; })) << c.what;

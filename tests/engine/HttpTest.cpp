@@ -2,10 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "engine/SceneObject.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
@@ -26,10 +22,7 @@ class HttpTest : public testing_support::EngineTest {
       res.status = 500;
       res.set_content("oops", "text/plain");
     });
-    r.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 200 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      res.set_content("late", "text/plain");
-    });
+    r.Get("/silent", [this](const httplib::Request&, httplib::Response&) { server.Hang(); });
     r.Get("/truncated", [](const httplib::Request&, httplib::Response& res) {
       res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
         sink.write("only a part", 11);
@@ -51,17 +44,11 @@ class HttpTest : public testing_support::EngineTest {
     });
     server.Start();
   }
-  void TearDown() override {
-    stopping = true;
-    EngineTest::TearDown();
-  }
-
   HttpResponse Fetch(std::shared_ptr<HttpOperation> op) {
     EXPECT_TRUE(StepUntil([&] { return op->IsDone(); }, 10)) << op->Request().url;
     return op->Response();
   }
 
-  std::atomic<bool> stopping = false;
   LoopbackServer server;
 };
 
@@ -88,10 +75,9 @@ TEST_F(HttpTest, NetworkFailures) {
   EXPECT_FALSE(refused.Succeeded());
   EXPECT_EQ(refused.status, 0);
 
-  const auto start = std::chrono::steady_clock::now();
+  // The server never answers: only the time-out can end the request.
   const HttpResponse silent = Fetch(Http::Get(server.Url("/silent"), 0.3));
-  EXPECT_FALSE(silent.Succeeded());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the time-out ended it";
+  EXPECT_NE(silent.error.find("timed out"), std::string::npos) << silent.error;
 
   const HttpResponse truncated = Fetch(Http::Get(server.Url("/truncated"), 5));
   EXPECT_FALSE(truncated.Succeeded());

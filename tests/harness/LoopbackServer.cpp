@@ -12,6 +12,11 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
 }
 
 LoopbackServer::~LoopbackServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopped_.notify_all();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -20,6 +25,11 @@ void LoopbackServer::Start() {
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void LoopbackServer::Hang() {
+  std::unique_lock lock(mutex_);
+  stopped_.wait(lock, [this] { return stopping_; });
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {

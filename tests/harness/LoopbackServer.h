@@ -1,7 +1,9 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 on a free port, serving on its own thread while alive.
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -24,8 +26,13 @@ class LoopbackServer {
   int Port() const { return port_; }
   // "http://127.0.0.1:<port>" + path
   std::string Url(const std::string& path = "") const;
+  // Called from a route: holds that request unanswered until the server stops (a silent server).
+  void Hang();
 
  private:
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = 0;
