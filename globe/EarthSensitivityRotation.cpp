@@ -2,7 +2,6 @@
 
 #include "app/Definitions.h"
 #include "engine/PerRun.h"
-#include "engine/PrefStore.h"
 
 namespace Earth::Rotation {
 namespace {
@@ -11,17 +10,11 @@ struct SensitivityEvent {
 };
 }  // namespace
 
+EarthSensitivityRotation::EarthSensitivityRotation()
+    : PersistedSlider(Definitions::EARTH_SENSITIVITY_PREFS_KEY, &OnSensitivityChanged) {}
+
 engine::Event<float>& EarthSensitivityRotation::OnSensitivityChanged() {
   return engine::PerRun<SensitivityEvent>().changed;
-}
-
-void EarthSensitivityRotation::OnStart() {
-  SetValue(engine::PrefStore::GetFloat(Definitions::EARTH_SENSITIVITY_PREFS_KEY, settingsConfig->MouseSensitivity));
-}
-
-void EarthSensitivityRotation::OnValueChanged(float value) {
-  engine::PrefStore::SetFloat(Definitions::EARTH_SENSITIVITY_PREFS_KEY, value);
-  OnSensitivityChanged().Raise(value);
 }
 
 }  // namespace Earth::Rotation

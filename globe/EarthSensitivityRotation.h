@@ -3,20 +3,19 @@
 #include <memory>
 
 #include "app/SettingsConfig.h"
-#include "engine/Event.h"
-#include "ui/AbstractSlider.h"
+#include "globe/PersistedSlider.h"
 
 namespace Earth::Rotation {
 
 // The drag-sensitivity slider: stores "earthSensitivity" and announces each change.
-class EarthSensitivityRotation : public AbstractSlider {
+class EarthSensitivityRotation : public PersistedSlider {
  public:
+  EarthSensitivityRotation();
   std::shared_ptr<const SettingsConfig> settingsConfig = SettingsConfig::Shipped();
   static engine::Event<float>& OnSensitivityChanged();
 
  protected:
-  void OnStart() override;
-  void OnValueChanged(float value) override;
+  float DefaultValue() const override { return settingsConfig->MouseSensitivity; }
 };
 
 }  // namespace Earth::Rotation

@@ -2,7 +2,6 @@
 
 #include "app/Definitions.h"
 #include "engine/PerRun.h"
-#include "engine/PrefStore.h"
 
 namespace Earth::Rotation {
 namespace {
@@ -11,17 +10,11 @@ struct SpeedEvent {
 };
 }  // namespace
 
+EarthSpeedRotationController::EarthSpeedRotationController()
+    : PersistedSlider(Definitions::ROTATION_SPEED_PREFS_KEY, &OnEarthRotationSpeedChanged) {}
+
 engine::Event<float>& EarthSpeedRotationController::OnEarthRotationSpeedChanged() {
   return engine::PerRun<SpeedEvent>().changed;
-}
-
-void EarthSpeedRotationController::OnStart() {
-  SetValue(engine::PrefStore::GetFloat(Definitions::ROTATION_SPEED_PREFS_KEY, 0));
-}
-
-void EarthSpeedRotationController::OnValueChanged(float value) {
-  engine::PrefStore::SetFloat(Definitions::ROTATION_SPEED_PREFS_KEY, value);
-  OnEarthRotationSpeedChanged().Raise(value);
 }
 
 }  // namespace Earth::Rotation

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/Event.h"
-#include "ui/AbstractSlider.h"
+#include "globe/PersistedSlider.h"
 
 namespace Earth::Rotation {
 
-// The spin-speed slider: stores "earthSpeed" and announces each change.
-class EarthSpeedRotationController : public AbstractSlider {
+// The spin-speed slider: stores "earthSpeed" (default 0) and announces each change.
+class EarthSpeedRotationController : public PersistedSlider {
  public:
+  EarthSpeedRotationController();
   static engine::Event<float>& OnEarthRotationSpeedChanged();
 
  protected:
-  void OnStart() override;
-  void OnValueChanged(float value) override;
+  float DefaultValue() const override { return 0; }
 };
 
 }  // namespace Earth::Rotation

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "app/Definitions.h"
 #include "engine/PrefStore.h"
 #include "engine/Time.h"
 #include "engine/ui/Slider.h"
+#include "globe/EarthSensitivityRotation.h"
 #include "globe/EarthSpeedRotationController.h"
 #include "globe/InputEarthRotation.h"
 #include "globe/SliderController.h"
@@ -72,6 +75,42 @@ TEST_F(RotationTest, TheSpeedSliderStartsFromZeroAndItsFirstChangeSetsTheSpin) {
   slider->SetValue(12);
   EXPECT_FLOAT_EQ(spin->rotationSpeed, 12);
   EXPECT_FLOAT_EQ(PrefStore::GetFloat(Definitions::ROTATION_SPEED_PREFS_KEY), 12);
+}
+
+// Both persisted sliders: a usable stored value is taken, a damaged one gives the default, and
+// each change is stored and announced.
+TEST_F(RotationTest, PersistedSlidersStartFromAUsableStoredValue) {
+  struct Case {
+    const char* key;
+    std::function<void(SceneObject&)> add;
+    engine::Event<float>& (*changed)();
+    float defaultValue;
+  };
+  const Case sliders[] = {
+      {Definitions::ROTATION_SPEED_PREFS_KEY, [](SceneObject& o) { o.AddComponent<EarthSpeedRotationController>(); },
+       &EarthSpeedRotationController::OnEarthRotationSpeedChanged, 0},
+      {Definitions::EARTH_SENSITIVITY_PREFS_KEY, [](SceneObject& o) { o.AddComponent<EarthSensitivityRotation>(); },
+       &EarthSensitivityRotation::OnSensitivityChanged, SettingsConfig::Shipped()->MouseSensitivity},
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Case& c : sliders) {
+    for (const float stored : {12.0f, std::numeric_limits<float>::quiet_NaN(), inf, -inf, 31.0f}) {
+      const bool usable = stored == 12.0f;
+      PrefStore::SetFloat(c.key, stored);
+      SceneObject* sliderObject = Element("Slider", {0, 0, 100, 10});
+      auto* slider = sliderObject->AddComponent<Slider>();
+      slider->SetRange(0, 30);
+      c.add(*sliderObject);
+      Step();
+      EXPECT_FLOAT_EQ(slider->Value(), usable ? 12.0f : c.defaultValue) << c.key << " " << stored;
+      float announced = -1;
+      auto subscription = c.changed().Connect([&](float v) { announced = v; });
+      slider->SetValue(7);
+      EXPECT_EQ(announced, 7) << c.key;
+      EXPECT_EQ(PrefStore::GetFloat(c.key), 7) << c.key;
+      DestroyImmediate(*sliderObject);
+    }
+  }
 }
 
 TEST_F(RotationTest, TheRotationSliderTurnsOnlyWhilePressed) {
