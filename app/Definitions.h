@@ -1,5 +1,9 @@
 #pragma once
-// Shared constants: the preference keys and the separators of the object descriptions.
+// Shared constants: the preference keys, the content server's category identifiers and the
+// separators of the object descriptions.
+
+#include <cstddef>
+#include <string_view>
 
 namespace Definitions {
 
@@ -31,6 +35,21 @@ constexpr const char* UNIQUE_ID_KEY = "uniqueID";
 constexpr const char* VERSION_APP_KEY = "vers_app";
 constexpr const char* DEBUG_LANGUAGE_KEY = "debug_language";
 constexpr const char* LOCALIZATOR_EDITOR_DEBUG_KEY = "localizator_editor_debug";
+
+// The content server's category identifiers; a record is in a category when its id is one of them.
+constexpr const char* COUNTRY_CATEGORY_IDS[] = {"5fb39fc287760fde635ab186", "5fbcc48c44dea2c519d66e14"};
+constexpr const char* SIGHT_CATEGORY_IDS[] = {"5fb4d5df87760f44c75ac6a4", "5fbcc49144dea26aecd66e20"};
+constexpr const char* ANIMAL_CATEGORY_IDS[] = {"610915c78b8ed54ce294e37a"};
+
+template <std::size_t N>
+constexpr bool IsInCategory(std::string_view categoryId, const char* const (&ids)[N]) {
+  for (const char* id : ids)
+    if (categoryId == id) return true;
+  return false;
+}
+constexpr bool IsCountry(std::string_view categoryId) { return IsInCategory(categoryId, COUNTRY_CATEGORY_IDS); }
+constexpr bool IsSight(std::string_view categoryId) { return IsInCategory(categoryId, SIGHT_CATEGORY_IDS); }
+constexpr bool IsAnimal(std::string_view categoryId) { return IsInCategory(categoryId, ANIMAL_CATEGORY_IDS); }
 
 constexpr char SEPARATOR_BETWEEN_SUMMARIES_AND_DESCRIPTIONS = '@';
 constexpr char SEPARATOR_BETWEEN_SUMMARIES = '\n';

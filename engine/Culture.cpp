@@ -4,6 +4,7 @@
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <memory>
@@ -42,8 +43,21 @@ int Culture::Compare(const std::string& a, const std::string& b, const std::stri
   return collator->compare(U(a), U(b), status);
 }
 
-bool Culture::EqualsIgnoreCase(const std::string& a, const std::string& b) {
-  return U(a).caseCompare(U(b), U_FOLD_CASE_DEFAULT) == 0;
+bool Culture::EqualsOrdinalIgnoreCase(const std::string& a, const std::string& b) {
+  const std::u32string x = DecodeUtf8(a), y = DecodeUtf8(b);
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if (u_toupper(static_cast<UChar32>(x[i])) != u_toupper(static_cast<UChar32>(y[i]))) return false;
+  return true;
+}
+
+std::string Culture::TrimWhiteSpace(const std::string& text) {
+  const std::u32string codes = DecodeUtf8(text);
+  std::size_t first = 0, last = codes.size();
+  while (first < last && u_isUWhiteSpace(static_cast<UChar32>(codes[first]))) ++first;
+  while (last > first && u_isUWhiteSpace(static_cast<UChar32>(codes[last - 1]))) --last;
+  if (first == 0 && last == codes.size()) return text;
+  return EncodeUtf8(codes.substr(first, last - first));
 }
 
 bool Culture::StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {

@@ -12,8 +12,11 @@ std::string ToLower(const std::string& text, const std::string& locale);
 std::string ToTitle(const std::string& text);
 // Negative, zero or positive as a sorts before, with or after b in the culture.
 int Compare(const std::string& a, const std::string& b, const std::string& locale);
-// Whether the two texts are equal ignoring case (full case folding).
-bool EqualsIgnoreCase(const std::string& a, const std::string& b);
+// Whether the two texts are equal code point by code point after simple upper-case mapping
+// (an ordinal, culture-blind comparison: "STRASSE" is not "straße").
+bool EqualsOrdinalIgnoreCase(const std::string& a, const std::string& b);
+// The text without the Unicode white space (U+3000, U+00A0, …) at either end.
+std::string TrimWhiteSpace(const std::string& text);
 // Whether text begins with prefix, ignoring case (full case folding).
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix);
 // The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".

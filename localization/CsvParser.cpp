@@ -13,7 +13,7 @@ namespace {
 // The first header cell (after the key column's) equal to the code ignoring case, or −1.
 int ColumnOf(const std::vector<std::string>& header, const std::string& code) {
   for (std::size_t i = 1; i < header.size(); ++i)
-    if (!code.empty() && engine::Culture::EqualsIgnoreCase(header[i], code)) return static_cast<int>(i);
+    if (!code.empty() && engine::Culture::EqualsOrdinalIgnoreCase(header[i], code)) return static_cast<int>(i);
   return -1;
 }
 

@@ -116,7 +116,7 @@ void Localizator::Init(engine::SystemLanguage language) {
 std::string Localizator::GetWord(const std::string& key) {
   if (LocalizedWords.empty()) Init(DEVICE);
   for (const KeyWord& w : LocalizedWords)
-    if (engine::Culture::EqualsIgnoreCase(w.Key, key)) return w.Word;
+    if (engine::Culture::EqualsOrdinalIgnoreCase(w.Key, key)) return w.Word;
   return "";
 }
 
@@ -127,7 +127,7 @@ std::vector<std::string> Localizator::GetLanguages() {
 
 bool Localizator::HasKey(const std::string& key) {
   const auto& keys = Keys();
-  return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return engine::Culture::EqualsIgnoreCase(k, key); });
+  return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return engine::Culture::EqualsOrdinalIgnoreCase(k, key); });
 }
 
 void Localizator::AddNewWord() {

@@ -1,5 +1,7 @@
 #include "localization/TextLines.h"
 
+#include "engine/Culture.h"
+
 namespace LocalizeSpace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -16,11 +18,6 @@ std::string TrimLineEnd(std::string text) {
   return text;
 }
 
-std::string Trim(const std::string& text) {
-  const char* space = " \t\r\n\v\f";
-  const auto first = text.find_first_not_of(space);
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
+std::string Trim(const std::string& text) { return engine::Culture::TrimWhiteSpace(text); }
 
 }  // namespace LocalizeSpace

@@ -1,4 +1,5 @@
 #include "app/BoolPrefStore.h"
+#include "app/Definitions.h"
 #include "app/QuitManager.h"
 #include "app/SessionsCounter.h"
 #include "app/SettingsConfig.h"
@@ -69,6 +70,21 @@ TEST_F(SettingsTest, EscapeAsksForTheQuitPopup) {
   Input::QueueKey(Key::Escape, false);
   Step();
   EXPECT_EQ(asked, 1);
+}
+
+TEST(DefinitionsTest, CategoryIdentifiersNameTheirKinds) {
+  struct Case {
+    const char* id;
+    bool country, sight, animal;
+  };
+  for (const Case& c : {Case{"5fb39fc287760fde635ab186", true, false, false}, Case{"5fbcc48c44dea2c519d66e14", true, false, false},
+                        Case{"5fb4d5df87760f44c75ac6a4", false, true, false}, Case{"5fbcc49144dea26aecd66e20", false, true, false},
+                        Case{"610915c78b8ed54ce294e37a", false, false, true}, Case{"", false, false, false},
+                        Case{"5FB39FC287760FDE635AB186", false, false, false}}) {
+    EXPECT_EQ(Definitions::IsCountry(c.id), c.country) << c.id;
+    EXPECT_EQ(Definitions::IsSight(c.id), c.sight) << c.id;
+    EXPECT_EQ(Definitions::IsAnimal(c.id), c.animal) << c.id;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,22 @@ TEST(CultureTest, CaseMappingFollowsTheCulture) {
   EXPECT_FALSE(Culture::StartsWithIgnoreCase("Austria", "öst"));
 }
 
+TEST(CultureTest, OrdinalCaseBlindMatchAndUnicodeTrim) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  for (const Case& c : {Case{"close", "CLOSE", true}, Case{"Закрыть", "закрыть", true}, Case{"straße", "STRASSE", false},
+                        Case{"ǅ", "ǆ", true}, Case{"ﬁ", "FI", false}, Case{"i", "İ", false}, Case{"", "", true}}) {
+    EXPECT_EQ(Culture::EqualsOrdinalIgnoreCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
+  }
+  for (const auto& [raw, trimmed] : {std::pair{"\u3000key\u3000", "key"}, {"\u00a0word \t", "word"},
+                                     {" \u2003a b\u205f", "a b"}, {"\u3000", ""}, {"plain", "plain"}}) {
+    EXPECT_EQ(Culture::TrimWhiteSpace(raw), trimmed) << raw;
+  }
+}
+
 TEST(CultureTest, CollationAndTime) {
   EXPECT_LT(Culture::Compare("Äpfel", "Zebra", "de"), 0);
   EXPECT_GT(Culture::Compare("Zebra", "Äpfel", "de"), 0);
