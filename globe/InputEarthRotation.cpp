@@ -1,5 +1,7 @@
 #include "globe/InputEarthRotation.h"
 
+#include <cmath>
+
 #include "engine/Input.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
@@ -49,17 +51,25 @@ void InputEarthRotation::OnUpdate() {
   }
   // 4–5
   lastSettedClick_ = ViewportPointer();
-  if (movementAction_) SendAngles();
+  if (movementAction_) SendAngles(held);
 }
 
-void InputEarthRotation::SendAngles() {
+void InputEarthRotation::SendAngles(bool held) {
   EarthRotationController* controller = EarthRotationController::Instance();
   const engine::Vector3 angles = controller ? controller->RotationAngle() : engine::Vector3(0);
   float x = angles.x;
   // The tilt is held next to its two limits.
   if (x > upAngle && x < upAngle + MIN_POLE_ANGLE) x = upAngle;
   if (x > donwAngle - MIN_POLE_ANGLE && x < donwAngle) x = donwAngle;
-  movementAction_->SetRotation(engine::Vector3(move_.x + x, angles.y - move_.y, 0));
+  float tilt = move_.x + x;
+  // NOTE: a drag may carry the tilt one frame's move past a limit (the snap brings it back), but
+  // coasting steps are many: past a limit they would run out of the snap band and over the pole.
+  const float normalised = std::fmod(std::fmod(tilt, 360.0f) + 360.0f, 360.0f);
+  if (!held && normalised > upAngle && normalised < donwAngle) {
+    tilt = x < 180 ? upAngle : donwAngle;
+    move_.x = 0;
+  }
+  movementAction_->SetRotation(engine::Vector3(tilt, angles.y - move_.y, 0));
 }
 
 }  // namespace Earth::Rotation

@@ -37,7 +37,7 @@ class InputEarthRotation : public engine::Component {
 
  private:
   engine::Vector3 ViewportPointer() const;
-  void SendAngles();
+  void SendAngles(bool held);
 
   engine::Vector2 move_{0, 0};
   engine::Vector2 lastSettedMove_{0, 0};

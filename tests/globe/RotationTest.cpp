@@ -181,6 +181,19 @@ TEST_F(DragTest, TheTiltSnapsNextToItsLimits) {
   }
 }
 
+TEST_F(DragTest, AFastFlickCoastsNoFurtherThanTheTiltLimits) {
+  for (const auto& [start, dy] : {std::pair{300.0f, 300.0f}, {300.0f, -300.0f}, {60.0f, 300.0f}, {60.0f, -300.0f},
+                                  {10.0f, 600.0f}, {350.0f, -600.0f}}) {
+    controller->SetRotationAngle({start, 40, 0});
+    Drag({400, 360}, {0, dy}, 1);
+    CoastingFrames();
+    Step(3);
+    const float tilt = Angles().x;
+    EXPECT_TRUE(tilt <= input->upAngle + 1e-3f || tilt >= input->donwAngle - 1e-3f)
+        << "from " << start << " by " << dy << " px ended at " << tilt;
+  }
+}
+
 TEST_F(DragTest, ADragThatBeginsOnAControlDoesNotTurnTheGlobe) {
   SceneObject* control = Element("Control", {0, 0, 200, 100});
   control->AddComponent<Slider>();
