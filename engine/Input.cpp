@@ -23,6 +23,7 @@ struct InputState {
   std::vector<RawEvent> queue;
   std::array<bool, Input::MAX_BUTTONS> held{}, down{}, up{};
   Vector2 pointer{0, 0};
+  bool pointerFromTouch = false;  // the pointer was last placed by a touch, not by the mouse
   Vector2 wheel{0, 0};
   std::vector<Touch> touches;
   int primaryFinger = -1;
@@ -55,6 +56,7 @@ void Apply(InputState& s, const TouchEvent& e) {
     if (s.primaryFinger < 0) {
       s.primaryFinger = e.fingerId;
       s.pointer = e.position;
+      s.pointerFromTouch = true;
       Press(s, 0, true);
     }
     return;
@@ -67,6 +69,7 @@ void Apply(InputState& s, const TouchEvent& e) {
   else if (e.phase == TouchPhase::Moved && it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
   if (e.fingerId == s.primaryFinger) {
     s.pointer = e.position;
+    s.pointerFromTouch = true;
     if (ending) {
       Press(s, 0, false);
       s.primaryFinger = -1;
@@ -82,6 +85,7 @@ bool IsButtonHeld(int button) { return ValidButton(button) && S().held[button]; 
 bool ButtonWentDown(int button) { return ValidButton(button) && S().down[button]; }
 bool ButtonWentUp(int button) { return ValidButton(button) && S().up[button]; }
 Vector2 PointerPosition() { return S().pointer; }
+bool PointerFromTouch() { return S().pointerFromTouch; }
 Vector2 WheelDelta() { return S().wheel; }
 int TouchCount() { return static_cast<int>(S().touches.size()); }
 Touch GetTouch(int index) {
@@ -120,9 +124,13 @@ void detail::InputBeginFrame() {
   std::vector<RawEvent> queue = std::move(s.queue);
   s.queue.clear();
   for (RawEvent& raw : queue) {
-    if (auto* e = std::get_if<ButtonEvent>(&raw)) Press(s, e->button, e->down);
-    else if (auto* p = std::get_if<PointerEvent>(&raw)) s.pointer = p->position;
-    else if (auto* w = std::get_if<WheelEvent>(&raw)) s.wheel += w->delta;
+    if (auto* e = std::get_if<ButtonEvent>(&raw)) {
+      Press(s, e->button, e->down);
+      s.pointerFromTouch = false;
+    } else if (auto* p = std::get_if<PointerEvent>(&raw)) {
+      s.pointer = p->position;
+      s.pointerFromTouch = false;
+    } else if (auto* w = std::get_if<WheelEvent>(&raw)) s.wheel += w->delta;
     else if (auto* t = std::get_if<TouchEvent>(&raw)) Apply(s, *t);
     else if (auto* k = std::get_if<KeyEvent>(&raw)) {
       const int code = static_cast<int>(k->key);

@@ -33,6 +33,8 @@ bool ButtonWentUp(int button);
 // Pixels, origin at the lower-left corner, y up.
 Vector2 PointerPosition();
 Vector2 WheelDelta();
+// Whether the pointer was last placed by a touch (a lifted finger leaves it there, hovering nothing).
+bool PointerFromTouch();
 int TouchCount();
 Touch GetTouch(int index);
 bool IsKeyHeld(Key key);

@@ -36,6 +36,8 @@ void InputEarthRotation::OnUpdate() {
   } else if (move_ == engine::Vector2(0, 0) && movementAction_) {
     movementAction_->EndMovement();
   }
+  // A press starts its own drag: a touch's pointer jumps there from wherever the last one lifted.
+  if (engine::Input::ButtonWentDown(MOUSE_LEFT_BUTTON_KEY)) lastSettedClick_ = ViewportPointer();
   // 3: dragging, or coasting.
   if (EarthDetail_ClickOnGlobe::IsRotationAllowed() && held) {
     const float z = cameraParent ? cameraParent->GetTransform().LocalPosition().z : 0;

@@ -201,7 +201,8 @@ void EventSystem::Process() {
       Handle(t.fingerId, t.position, begins, ends, ends, {0, 0});
     }
     std::erase_if(s.pointers, [](const Pointer& p) { return p.id >= 0 && !p.pressed; });
-  } else {
+  } else if (!Input::PointerFromTouch()) {
+    // NOTE: after a finger lifts the pointer stays at the lift point; it is no mouse hovering there.
     Handle(-1, Input::PointerPosition(), Input::ButtonWentDown(0), Input::ButtonWentUp(0), false, Input::WheelDelta());
   }
 }

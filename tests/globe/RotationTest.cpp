@@ -194,6 +194,29 @@ TEST_F(DragTest, AFastFlickCoastsNoFurtherThanTheTiltLimits) {
   }
 }
 
+TEST_F(DragTest, ALiftedTouchLeavesNoPhantomPointerAndTheNextTouchStartsItsOwnDrag) {
+  // Fed as the backend queues them: a finger down, moved, lifted; later another far away.
+  auto touchDrag = [&](int finger, Vector2 from, Vector2 by) {
+    Input::QueueTouch(finger, TouchPhase::Began, from);
+    Step();
+    for (int i = 1; i <= 4; ++i) {
+      Input::QueueTouch(finger, TouchPhase::Moved, from + by * (i / 4.0f));
+      Step();
+    }
+    Input::QueueTouch(finger, TouchPhase::Ended, from + by);
+    Step();
+  };
+  touchDrag(1, {200, 300}, {80, 0});
+  const float afterFirst = Angles().y;
+  Step(30);
+  EXPECT_FALSE(EarthDetail_ClickOnGlobe::IsRotationAllowed()) << "nothing is down after the lift";
+  EXPECT_FALSE(EarthDetail_ClickOnGlobe::IsZoomAllowed());
+  EXPECT_NEAR(Angles().y, afterFirst, 1e-3);
+
+  touchDrag(2, {650, 300}, {80, 0});
+  EXPECT_NEAR(Angles().y - afterFirst, afterFirst, 0.5f) << "the same 80 px drag turns the same amount";
+}
+
 TEST_F(DragTest, ADragThatBeginsOnAControlDoesNotTurnTheGlobe) {
   SceneObject* control = Element("Control", {0, 0, 200, 100});
   control->AddComponent<Slider>();
