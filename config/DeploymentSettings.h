@@ -13,6 +13,7 @@ struct DeploymentSettings {
   static constexpr const char* CONTENT_SERVER_VARIABLE = "TERRELLA_CONTENT_SERVER";
   static constexpr const char* CONTENT_SERVER_TEST_VARIABLE = "TERRELLA_CONTENT_SERVER_TEST";
   static constexpr const char* CHECK_PAGE_VARIABLE = "TERRELLA_CHECK_PAGE";
+
   static constexpr double DEFAULT_CONFIG_TIMEOUT = 10;
 
   static constexpr double DEFAULT_CONTENT_TIMEOUT = 30;
@@ -22,6 +23,8 @@ struct DeploymentSettings {
   std::string contentServerRelease;
   std::string contentServerTest;
   std::string checkPage;
+  // Whether the desktop keeps its local usage journal.
+  bool analyticsJournal = true;
 
   // Reads the "deployment" object of app_config.json (missing keys keep their defaults), then
   // the environment.

@@ -1,5 +1,7 @@
 #include "engine/NativePlugins.h"
 
+#include <map>
+
 #include "engine/PerRun.h"
 
 namespace engine {
@@ -7,33 +9,46 @@ namespace {
 
 struct Recording {
   std::vector<NativePlugins::Call> calls;
+  std::map<std::string, std::shared_ptr<NativePlugin>> plugins;
 };
 
 Recording& R() { return PerRun<Recording>(); }
 
-void Record(const std::string& className, const std::string& method, std::vector<NativeValue> arguments) {
+// Records the call and gives the installed plug-in, if any. The plug-in is held for the call, so
+// one that removes itself while answering stays alive until it returns.
+std::shared_ptr<NativePlugin> Record(const std::string& className, const std::string& method,
+                                     std::vector<NativeValue> arguments) {
   R().calls.push_back({className, method, std::move(arguments)});
+  const auto found = R().plugins.find(className);
+  return found == R().plugins.end() ? nullptr : found->second;
 }
 
 }  // namespace
 
-bool NativePlugins::HasClass(const std::string&) { return false; }
+void NativePlugins::Install(const std::string& className, std::shared_ptr<NativePlugin> plugin) {
+  if (plugin)
+    R().plugins[className] = std::move(plugin);
+  else
+    R().plugins.erase(className);
+}
+
+bool NativePlugins::HasClass(const std::string& className) { return R().plugins.count(className) > 0; }
 
 void NativePlugins::CallStatic(const std::string& className, const std::string& method,
                                std::vector<NativeValue> arguments) {
-  Record(className, method, std::move(arguments));
+  if (auto plugin = Record(className, method, arguments)) plugin->Call(method, arguments);
 }
 
 bool NativePlugins::CallStaticBool(const std::string& className, const std::string& method,
                                    std::vector<NativeValue> arguments) {
-  Record(className, method, std::move(arguments));
-  return false;
+  auto plugin = Record(className, method, arguments);
+  return plugin ? plugin->CallBool(method, arguments) : false;
 }
 
 std::string NativePlugins::CallStaticString(const std::string& className, const std::string& method,
                                             std::vector<NativeValue> arguments) {
-  Record(className, method, std::move(arguments));
-  return "";
+  auto plugin = Record(className, method, arguments);
+  return plugin ? plugin->CallString(method, arguments) : "";
 }
 
 std::string NativePlugins::CurrentActivity() { return ""; }

@@ -1,8 +1,9 @@
 #pragma once
 // The host platform's native plug-in call interface: static methods of a plug-in class called
 // by name with text, integer and map arguments, and callback objects through which a plug-in
-// answers. This desktop build carries no plug-ins: calls are recorded (tests read them) and
-// queries answer the neutral value.
+// answers. Every call is recorded (tests read them); a call reaches a plug-in this build carries
+// itself (the desktop's own implementations) when one is installed under the class name, and
+// otherwise queries answer the neutral value.
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,21 @@ class NativeCallback {
 using NativeValue =
     std::variant<std::string, std::int32_t, std::map<std::string, std::string>, std::shared_ptr<NativeCallback>>;
 
+// A plug-in carried by the program itself, answering the static methods of one plug-in class.
+class NativePlugin {
+ public:
+  virtual ~NativePlugin() = default;
+  virtual void Call(const std::string& method, const std::vector<NativeValue>& arguments) = 0;
+  virtual bool CallBool(const std::string& method, const std::vector<NativeValue>& arguments) {
+    Call(method, arguments);
+    return false;
+  }
+  virtual std::string CallString(const std::string& method, const std::vector<NativeValue>& arguments) {
+    Call(method, arguments);
+    return "";
+  }
+};
+
 namespace NativePlugins {
 
 struct Call {
@@ -31,7 +47,9 @@ struct Call {
   std::vector<NativeValue> arguments;
 };
 
-// Whether the platform has a plug-in class of this name (never, on this build).
+// Installs the plug-in for the class for this run (null: removes it).
+void Install(const std::string& className, std::shared_ptr<NativePlugin> plugin);
+// Whether a plug-in class of this name is installed.
 bool HasClass(const std::string& className);
 void CallStatic(const std::string& className, const std::string& method, std::vector<NativeValue> arguments = {});
 bool CallStaticBool(const std::string& className, const std::string& method, std::vector<NativeValue> arguments = {});

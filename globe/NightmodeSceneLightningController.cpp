@@ -1,6 +1,6 @@
 #include "globe/NightmodeSceneLightningController.h"
 
-#include "engine/Log.h"
+#include "services/analytics/EventLogger.h"
 
 void NightmodeSceneLightningController::OnEnable() {
   if (NightModeAsset) ListenWhileEnabled(NightModeAsset->NightmodeStateChanged, [this](bool v) { Apply(v); });
@@ -9,6 +9,5 @@ void NightmodeSceneLightningController::OnEnable() {
 void NightmodeSceneLightningController::Apply(bool night) {
   if (daymodeLighning) daymodeLighning->SetActive(!night);
   if (nightmodeLightning) nightmodeLightning->SetActive(night);
-  // The analytics event "changeMode.dayNight" is reported once the event catalogue exists.
-  engine::Log::Info(std::string("night mode ") + (night ? "on" : "off"));
+  Analytics::EventLogger::LogEvent(Analytics::EventLogger::CHANGE_NIGHT_MOD);
 }

@@ -42,6 +42,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.headless = true;
     } else if (arg == "--demo") {
       line.demo = true;
+    } else if (arg == "--no-analytics") {
+      line.noAnalytics = true;
     } else if (arg == "--language") {
       if (!value(line.language)) return std::nullopt;
     } else if (arg == "--data-dir") {

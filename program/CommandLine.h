@@ -16,6 +16,7 @@ struct CommandLine {
   int frames = -1;           // --frames N; −1 runs until quit
   std::string screenshot;    // --screenshot FILE
   bool demo = false;         // --demo: the controls demonstration instead of the globe
+  bool noAnalytics = false;  // --no-analytics: keep no usage journal
   bool help = false;         // --help
 };
 

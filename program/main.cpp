@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "scenes/BuildList.h"
 #include "scenes/DemoScreen.h"
+#include "scenes/DesktopPlugins.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   options.streamingAssets = assets / "StreamingAssets";
   options.language = line->language;
   engine::Application::Init(options);
+  scenes::InstallDesktopPlugins({options.dataDir, !line->noAnalytics});
   if (line->demo)
     engine::SceneManager::SetBuildList({{"Demo", scenes::BuildDemo}});
   else

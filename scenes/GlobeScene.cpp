@@ -35,6 +35,7 @@
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
 #include "scenes/SelectionLogger.h"
+#include "services/analytics/EventLogger.h"
 #include "services/reachability/AlertView.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -342,6 +343,7 @@ void BuildGlobeMainScene() {
   // First, so that it has chosen the language before the labels are created.
   SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>();
   SceneObject::Create("ServerInfoController")->AddComponent<ServerControl::ServerInfoController>()->useReleaseUrl = true;
+  SceneObject::Create("EventLogger")->AddComponent<Analytics::EventLogger>();
   SceneObject* app = SceneObject::Create("Application");
   app->AddComponent<SessionsCounter>();
   app->AddComponent<SetTargetFPS>();

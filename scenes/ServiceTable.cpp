@@ -4,6 +4,7 @@
 #include "config/GCCconfigsHandler.h"
 #include "engine/SceneObject.h"
 #include "services/Manager.h"
+#include "services/analytics/EventManager.h"
 #include "services/reachability/Internet.h"
 
 namespace scenes {
@@ -15,6 +16,8 @@ std::vector<ServiceEntry> ServiceTable() {
       {"Internet", &VornResourcesManager::enableInternetChecking, "LumoNetworkReachability",
        [](engine::SceneObject& o) { o.AddComponent<LumoNetworkReachability::Internet>(); },
        "    LumoNetwork Reachability"},
+      {"EventManager", &VornResourcesManager::enableAnalyticsManager, "AnalyticsManager",
+       [](engine::SceneObject& o) { o.AddComponent<AnalyticsManager::EventManager>(); }, "    Analytics Manager"},
       {"Manager", &VornResourcesManager::enableLumoManager, "LumoManager",
        [](engine::SceneObject& o) { o.AddComponent<Lumo::Manager>(); }, "    Lumo Manager"},
       {"GCCconfigsHandler", &VornResourcesManager::enableGameControlCenter, "GameControlCenter",

@@ -5,6 +5,7 @@
 #include "globe/NightModeInfo.h"
 #include "globe/NightmodeButton.h"
 #include "globe/NightmodeSceneLightningController.h"
+#include "services/analytics/EventManager.h"
 #include "tests/globe/GlobeFixture.h"
 
 using namespace engine;
@@ -85,8 +86,11 @@ TEST_F(NightModeTest, LoadingReadsTheStoredFlagAndTogglingTwiceReturns) {
   picture->nightModeButtonSprite = Sprite::FromIcon("sun", "FontAwesome", 0xF185);
   lightingObject->SetActive(true);
   button->SetActive(true);
-  int changes = 0;
+  int changes = 0, reported = 0;
   asset->NightmodeStateChanged.Subscribe([&](bool) { ++changes; });
+  AnalyticsManager::EventManager::S().EventAnalytics.Subscribe([&](const std::string& name) {
+    if (name == "changeMode.dayNight") ++reported;
+  });
   for (int click = 1; click <= 2; ++click) {
     PressAt({30, 30});
     Release();
@@ -99,6 +103,7 @@ TEST_F(NightModeTest, LoadingReadsTheStoredFlagAndTogglingTwiceReturns) {
   }
   asset->SetNightmodeActive(false);  // its current value
   EXPECT_EQ(changes, 2);
+  EXPECT_EQ(reported, 2) << "each change is reported once by the lighting controller";
   EXPECT_EQ(PrefStore::GetInt(NightModeInfo::NIGHTMODE_PREFS_KEY), 0) << "toggling does not write the store";
 }
 

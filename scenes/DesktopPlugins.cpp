@@ -1,0 +1,20 @@
+#include "scenes/DesktopPlugins.h"
+
+#include "config/DeploymentSettings.h"
+#include "engine/NativePlugins.h"
+#include "services/analytics/DesktopAnalyticsPlugin.h"
+#include "services/analytics/PluginBridge.h"
+
+namespace scenes {
+
+void InstallDesktopPlugins(const DesktopPluginOptions& options) {
+  using namespace AnalyticsManager;
+  const bool wanted = options.analyticsJournal;
+  engine::NativePlugins::Install(
+      DesktopBridge::PLUGIN_CLASS,
+      std::make_shared<DesktopAnalyticsPlugin>(
+          std::make_unique<AnalyticsJournal>(options.dataDir / AnalyticsJournal::FILE_NAME),
+          [wanted] { return wanted && DeploymentSettings::Get().analyticsJournal; }));
+}
+
+}  // namespace scenes

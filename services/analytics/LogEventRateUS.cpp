@@ -1,0 +1,11 @@
+#include "services/analytics/LogEventRateUS.h"
+
+#include "services/analytics/EventManager.h"
+
+namespace Analytics {
+
+void LogEventRateUS::SendEventRateUS() {
+  if (SendAnalytics) AnalyticsManager::EventManager::LogEvent(customEvent);
+}
+
+}  // namespace Analytics

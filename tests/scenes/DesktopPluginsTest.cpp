@@ -1,0 +1,65 @@
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "scenes/BuildList.h"
+#include "scenes/DesktopPlugins.h"
+#include "services/analytics/AnalyticsJournal.h"
+#include "tests/harness/EngineTest.h"
+#include "tests/harness/LoopbackServer.h"
+
+using namespace engine;
+
+namespace {
+
+// The program's own scenes over the shipped assets, with no service answering.
+class DesktopPluginsTest : public testing_support::EngineTest {
+ protected:
+  engine::ApplicationOptions Options() const override {
+    auto options = EngineTest::Options();
+    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
+    options.streamingAssets = std::filesystem::path(TERRELLA_ASSETS_DIR) / "StreamingAssets";
+    return options;
+  }
+  void SetUp() override {
+    const std::string nowhere = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort());
+    setenv("TERRELLA_CONFIG_SERVICE", nowhere.c_str(), 1);
+    setenv("TERRELLA_CONTENT_SERVER", nowhere.c_str(), 1);
+    EngineTest::SetUp();
+    Screen::SetSize(1280, 720);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    unsetenv("TERRELLA_CONFIG_SERVICE");
+    unsetenv("TERRELLA_CONTENT_SERVER");
+  }
+  // One run of the program up to the globe and a few frames more, ended in order.
+  void RunOnce(bool analytics) {
+    Restart();
+    scenes::InstallDesktopPlugins({DataDir(), analytics});
+    SceneManager::SetBuildList(scenes::BuildList());
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "GlobeMainScene"; }, 20));
+    Step(10);
+    Application::Shutdown();
+  }
+};
+
+TEST_F(DesktopPluginsTest, ARunIsBracketedInTheJournalUnlessAnalyticsIsOff) {
+  const auto journal = DataDir() / AnalyticsManager::AnalyticsJournal::FILE_NAME;
+  RunOnce(false);
+  EXPECT_TRUE(AnalyticsManager::AnalyticsJournal::Read(journal).empty());
+  RunOnce(true);
+  std::vector<std::string> lines;
+  for (const auto& record : AnalyticsManager::AnalyticsJournal::Read(journal)) {
+    std::string line = record.name;
+    if (record.name == "gcc.inited") line += " " + nlohmann::json::parse(record.data).at("version_config").get<std::string>();
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"gcc.inited lumo_behaviour: 1", "gcc.inited offers: 1",
+                                             "gcc.inited balance: 1", "start.session", "end.session"}));
+}
+
+}  // namespace
