@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <ctime>
 #include <iostream>
+
+#include <unistd.h>
+
+#include "engine/RichText.h"
 
 namespace engine {
 namespace {
@@ -11,6 +16,7 @@ namespace {
 struct LogState {
   std::ofstream file;
   bool quiet = false;
+  bool styled = isatty(fileno(stderr)) != 0;
   std::vector<LogCapture*> captures;
 };
 
@@ -34,8 +40,10 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   for (LogCapture* capture : state.captures) capture->Add({level, std::string(message)});
-  if (!state.quiet) std::cerr << '[' << LevelName(level) << "] " << message << '\n';
-  if (state.file.is_open()) state.file << '[' << LevelName(level) << "] " << message << std::endl;
+  const std::string line = RichText::OneLine(message);
+  if (!state.quiet)
+    std::cerr << '[' << LevelName(level) << "] " << (state.styled ? RichText::ToAnsi(line) : RichText::Strip(line)) << '\n';
+  if (state.file.is_open()) state.file << '[' << LevelName(level) << "] " << RichText::Strip(line) << std::endl;
 }
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -49,7 +57,14 @@ void Log::SetFile(const std::filesystem::path& path) {
   state.file.close();
   if (path.empty()) return;
   state.file.open(path, std::ios::app);
-  if (!state.file) Write(LogLevel::Warning, "cannot write the log file " + path.string());
+  if (!state.file) {
+    Write(LogLevel::Warning, "cannot write the log file " + path.string());
+    return;
+  }
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S %z", std::localtime(&now));
+  state.file << "=== terrella " << TERRELLA_VERSION << ", run started " << stamp << " ===" << std::endl;
 }
 
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
