@@ -4,12 +4,15 @@
 #include "engine/Event.h"
 #include "engine/Input.h"
 
-// Raises OnPopupCall when Escape goes down, so that the quit pop-up asks first.
+// Raises OnPopupCall when Escape goes down, so that the quit pop-up asks first. An open drawer
+// or pop-up takes the key first: OnEscape goes round, and a listener that closes something sets
+// `handled`.
 class QuitManager : public engine::Component {
  public:
   static constexpr engine::Key callKey = engine::Key::Escape;
   // Raised when the user asks to quit without a direct exit.
   static engine::Event<>& OnPopupCall();
+  static engine::Event<bool&>& OnEscape();
 
  protected:
   void OnCreate() override;

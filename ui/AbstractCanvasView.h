@@ -2,13 +2,17 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Ref.h"
 #include "ui/AbstractRendererView.h"
 
-// A panel: shown at once, closed after its content has faded out.
+// A panel: shown at once, closed after its content has faded out. Escape closes the panel opened
+// last before it asks to quit.
 class AbstractCanvasView : public engine::Component {
  public:
   engine::Ref<AbstractRendererView> content;
   bool isActiveOnStart = false;
+  // Closes when the pointer presses outside the panel on anything but a button.
+  bool closeOnPressOutside = false;
   // Raised after the panel has been deactivated.
   engine::Event<> CanvasClosed;
 
@@ -16,12 +20,18 @@ class AbstractCanvasView : public engine::Component {
   virtual void CloseView();
   virtual void SetVisible(bool visible);
   void DisablePanel();
+  // Open and not closing.
+  bool IsOpen() const;
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
+  void SetOpen(bool open);
+  bool PressedOutside() const;
+
   // Set while a close waits for the content's fade to end.
   engine::Subscription disableOnEnd_;
 };

@@ -47,6 +47,16 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     case SDLK_DOWN: return engine::Key::Down;
     case SDLK_HOME: return engine::Key::Home;
     case SDLK_END: return engine::Key::End;
+    case SDLK_PAGEUP: return engine::Key::PageUp;
+    case SDLK_PAGEDOWN: return engine::Key::PageDown;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return engine::Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return engine::Key::Minus;
+    case SDLK_F11: return engine::Key::F11;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return engine::Key::Shift;
     default: return std::nullopt;
   }
 }

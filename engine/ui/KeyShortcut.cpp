@@ -1,0 +1,24 @@
+#include "engine/ui/KeyShortcut.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextInput.h"
+
+namespace engine {
+
+bool IsTyping() {
+  SceneObject* selected = EventSystem::Selected();
+  return selected && selected->GetComponent<TextInput>();
+}
+
+void KeyShortcut::OnUpdate() {
+  if (IsTyping()) return;
+  for (Key key : keys) {
+    if (!Input::KeyWentDown(key)) continue;
+    if (!button) button = Owner().GetComponent<Button>();
+    if (button) button->Press();
+    return;
+  }
+}
+
+}  // namespace engine
