@@ -5,5 +5,15 @@
 
 void FullScreenKey::OnUpdate() {
   if (!engine::Input::KeyWentDown(engine::Key::F11)) return;
-  engine::Screen::SetResolution(engine::Screen::Width(), engine::Screen::Height(), !engine::Screen::IsFullScreen());
+  if (engine::Screen::IsFullScreen()) {
+    if (windowWidth_ > 0) engine::Screen::SetResolution(windowWidth_, windowHeight_, false);
+    return;
+  }
+  windowWidth_ = engine::Screen::Width();
+  windowHeight_ = engine::Screen::Height();
+  const auto& modes = engine::Screen::Resolutions();
+  if (modes.empty())
+    engine::Screen::SetResolution(windowWidth_, windowHeight_, true);
+  else
+    engine::Screen::SetResolution(modes.front().width, modes.front().height, true);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ApplicationQuitter.h"
+#include "app/FullScreenKey.h"
 #include "app/Definitions.h"
 #include "app/QuitManager.h"
 #include "app/SessionsCounter.h"
@@ -12,6 +13,8 @@
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/KeyShortcut.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "globe/AuraScaleController.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationButton.h"
@@ -22,6 +25,7 @@
 #include "globe/EarthSpeedRotationController.h"
 #include "globe/GlobeNightLook.h"
 #include "globe/InputEarthRotation.h"
+#include "globe/KeyboardEarthRotation.h"
 #include "globe/NightModeButtonView.h"
 #include "globe/NightmodeButton.h"
 #include "globe/NightmodeSceneLightningController.h"
@@ -84,6 +88,7 @@ World BuildWorld() {
   spin->earthRotationModel = model;
   w.spin = spin;
   rig->AddComponent<InputEarthRotation>();
+  rig->AddComponent<KeyboardEarthRotation>();
 
   SceneObject* camera = SceneObject::Create("Main Camera", &rig->GetTransform());
   camera->SetTag(engine::Camera::MAIN_CAMERA_TAG);
@@ -193,16 +198,20 @@ void BuildZoom(SceneObject& canvas, World& w) {
   auto* zoomSlider = slider->Owner().AddComponent<ZoomSlider>();
   zoomSlider->slider = slider;
   w.catcher->AddComponent<ZoomWheel>()->zoomSlider = slider;
+  slider->Owner().AddComponent<ZoomWheel>()->zoomSlider = slider;
   auto* zoom = w.camera->AddComponent<ZoomController>();
   zoom->cameraMain = w.lens;
   zoom->zoomSlider = zoomSlider;
   zoom->midPointsAngle = {{0.5f, -10}, {1, -30}};
-  for (const auto& [name, type, y, icon] :
-       {std::tuple{"ZoomIn", ZoomType::ZoomIn, 138.0f, ICON_PLUS}, {"ZoomOut", ZoomType::ZoomOut, -186.0f, ICON_MINUS}}) {
+  using engine::Key;
+  for (const auto& [name, type, y, icon, keys] :
+       {std::tuple{"ZoomIn", ZoomType::ZoomIn, 138.0f, ICON_PLUS, std::vector{Key::Plus, Key::PageUp}},
+        {"ZoomOut", ZoomType::ZoomOut, -186.0f, ICON_MINUS, std::vector{Key::Minus, Key::PageDown}}}) {
     engine::Button* button = ui::CreateIconButton(name, canvas, {1, 0.5f}, {-62, y}, {-14, y + 48}, icon);
     auto* zoomButton = button->Owner().AddComponent<ZoomButton>();
     zoomButton->zoomSlider = slider;
     zoomButton->type = type;
+    button->Owner().AddComponent<engine::KeyShortcut>()->keys = keys;
   }
   auto* aura = w.earth->AddComponent<engine::ParticleEffect>();
   aura->color = {0.35f, 0.65f, 1, 0.4f};
@@ -259,6 +268,7 @@ void BuildButtons(SceneObject& canvas, World& w) {
   spin->pauseSprite = ui::Icon(ICON_PAUSE);
   spin->playSprite = ui::Icon(ICON_PLAY);
   spin->buttonWithSound = true;
+  spinButton->Owner().AddComponent<engine::KeyShortcut>()->keys = {engine::Key::Space};
 }
 
 void BuildSettingsDrawer(SceneObject& canvas, World& w) {
@@ -268,6 +278,7 @@ void BuildSettingsDrawer(SceneObject& canvas, World& w) {
   auto* content = drawer->Owner().AddComponent<AbstractRendererView>();
   auto* panel = drawer->Owner().AddComponent<AbstractCanvasView>();
   panel->content = content;
+  panel->closeOnPressOutside = true;
   struct Row {
     const char* name;
     const char* key;
@@ -347,6 +358,7 @@ void BuildGlobeMainScene() {
   SceneObject* app = SceneObject::Create("Application");
   app->AddComponent<SessionsCounter>();
   app->AddComponent<SetTargetFPS>();
+  app->AddComponent<FullScreenKey>();
   SceneObject::Create("QuitManager")->AddComponent<QuitManager>();
   BuildSound();
 
@@ -360,6 +372,8 @@ void BuildGlobeMainScene() {
   BuildSettingsDrawer(canvas->Owner(), world);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
+  // Last, so that the focus ring is drawn over every control.
+  ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
 }
 
 }  // namespace scenes

@@ -6,7 +6,9 @@
 #include "engine/ui/Slider.h"
 #include "globe/EarthSensitivityRotation.h"
 #include "globe/EarthSpeedRotationController.h"
+#include "engine/Input.h"
 #include "globe/InputEarthRotation.h"
+#include "globe/KeyboardEarthRotation.h"
 #include "globe/SliderController.h"
 #include "globe/StaticRotation.h"
 #include "tests/globe/GlobeFixture.h"
@@ -226,6 +228,28 @@ TEST_F(DragTest, ADragThatBeginsOnAControlDoesNotTurnTheGlobe) {
   PressAt({500, 350});
   Step();
   EXPECT_TRUE(EarthDetail_ClickOnGlobe::IsRotationAllowed());
+}
+
+TEST_F(RotationTest, ArrowKeysTurnTheGlobeWithinTheTiltLimitsAndTheSpinYields) {
+  rig->AddComponent<KeyboardEarthRotation>();
+  auto hold = [&](Key key, int frames) {
+    Input::QueueKey(key, true);
+    Step(frames);
+    Input::QueueKey(key, false);
+    Step();
+  };
+  hold(Key::Right, 30);
+  EXPECT_NEAR(Angles().y, 30, 2.5f) << "60 degrees a second for half a second";
+  EXPECT_TRUE(model->MovementActions().empty()) << "the movement ends with the key";
+  Input::QueueKey(Key::Up, true);
+  Step();
+  EXPECT_FALSE(model->MovementActions().empty()) << "open while held, so the spin waits";
+  Step(200);
+  Input::QueueKey(Key::Up, false);
+  Step();
+  EXPECT_NEAR(Angles().x, 70, 1e-3) << "held at the upper limit";
+  hold(Key::Down, 400);
+  EXPECT_NEAR(Angles().x, 290, 1e-3) << "down through the equator to the lower limit";
 }
 
 }  // namespace

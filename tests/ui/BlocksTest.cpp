@@ -1,4 +1,7 @@
+#include "app/QuitManager.h"
 #include "app/UserSettings.h"
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -146,6 +149,58 @@ TEST_F(BlocksTest, APanelDestroyedWhileItsContentFadesIsNotCalledBack) {
   Step(20);  // the fade ends after the panel is gone: nobody calls the dead panel
   EXPECT_TRUE(content);
   EXPECT_FALSE(Logs().Contains(LogLevel::Exception, ""));
+}
+
+TEST_F(BlocksTest, EscapeClosesTheLastOpenedPanelBeforeAskingToQuitAndAPressOutsideClosesIt) {
+  SceneObject::Create("quit")->AddComponent<QuitManager>();
+  int asked = 0;
+  QuitManager::OnPopupCall().Subscribe([&] { ++asked; });
+  auto panelAt = [](const char* name, Vector2 min, Vector2 max) {
+    SceneObject* object = SceneObject::Create(name);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->offsetMin = min;
+    rect->offsetMax = max;
+    object->AddComponent<Image>();
+    object->SetActive(false);  // wired before it is created
+    auto* panel = object->AddComponent<AbstractCanvasView>();
+    panel->isActiveOnStart = true;
+    object->SetActive(true);
+    return panel;
+  };
+  SceneObject* canvasObject = SceneObject::Create("Canvas");
+  canvasObject->AddComponent<RectTransform>();
+  canvasObject->AddComponent<engine::Canvas>()->scaleFactor = 1;
+  AbstractCanvasView* first = panelAt("first", {0, 0}, {100, 100});
+  AbstractCanvasView* second = panelAt("second", {200, 200}, {300, 300});
+  for (AbstractCanvasView* panel : {first, second}) panel->GetTransform().SetParent(&canvasObject->GetTransform(), false);
+  second->closeOnPressOutside = true;
+  Step();
+  auto escape = [&] {
+    Input::QueueKey(Key::Escape, true);
+    Step();
+    Input::QueueKey(Key::Escape, false);
+    Step();
+  };
+  escape();
+  EXPECT_FALSE(second->IsOpen());
+  EXPECT_TRUE(first->IsOpen());
+  EXPECT_EQ(asked, 0);
+  escape();
+  EXPECT_FALSE(first->IsOpen());
+  escape();
+  EXPECT_EQ(asked, 1) << "nothing left open: Escape asks to quit";
+
+  second->ShowView();
+  PressAt({250, 250});  // inside: stays
+  Step();
+  Release();
+  Step();
+  EXPECT_TRUE(second->IsOpen());
+  PressAt({500, 500});
+  Step();
+  Release();
+  EXPECT_FALSE(second->IsOpen());
 }
 
 }  // namespace

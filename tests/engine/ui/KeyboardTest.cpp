@@ -1,0 +1,90 @@
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
+#include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/TextInput.h"
+#include "tests/engine/ui/UiTest.h"
+
+using namespace engine;
+
+namespace {
+
+class KeyboardTest : public UiTest {
+ protected:
+  Button* MakeButton(const char* name, Vector2 at) {
+    RectTransform* rect = Box(name, at, {80, 40});
+    auto* button = rect->Owner().AddComponent<Button>();
+    button->onClick.Subscribe([this, name] { pressed.push_back(name); });
+    return button;
+  }
+  void Tap(Key key, bool shift = false) {
+    if (shift) Input::QueueKey(Key::Shift, true);
+    Input::QueueKey(key, true);
+    Step();
+    Input::QueueKey(key, false);
+    if (shift) Input::QueueKey(Key::Shift, false);
+    Step();
+  }
+  std::vector<std::string> pressed;
+};
+
+TEST_F(KeyboardTest, TabWalksTheVisibleButtonsInReadingOrderAndEnterPressesTheFocusedOne) {
+  MakeButton("bottom", {10, 10});
+  MakeButton("top right", {300, 500});
+  MakeButton("top left", {10, 500});
+  MakeButton("hidden", {10, 300})->Owner().SetActive(false);
+  Button* off = MakeButton("not interactable", {10, 200});
+  off->interactable = false;
+  auto* focus = Element("Focus", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0}, false)->Owner().AddComponent<KeyboardFocus>();
+  Step();
+
+  std::vector<std::string> order;
+  for (int i = 0; i < 4; ++i) {
+    Tap(Key::Tab);
+    order.push_back(focus->Focused()->Owner().Name());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"top left", "top right", "bottom", "top left"}));
+  Tap(Key::Tab, true);
+  EXPECT_EQ(focus->Focused()->Owner().Name(), "bottom") << "Shift+Tab goes back, round the end";
+  Tap(Key::Return);
+  EXPECT_EQ(pressed, std::vector<std::string>{"bottom"});
+
+  int ringSides = 0;
+  for (Transform* child : focus->GetTransform().Children()) ringSides += child->Owner().ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(ringSides, 4);
+  Click({700, 300});  // the pointer takes over: no ring, and Enter presses nothing
+  for (Transform* child : focus->GetTransform().Children()) EXPECT_FALSE(child->Owner().ActiveSelf());
+  Tap(Key::Return);
+  EXPECT_EQ(pressed.size(), 1u);
+}
+
+TEST_F(KeyboardTest, ShortcutsPressTheirButtonUnlessATextFieldHasTheKeys) {
+  Button* spin = MakeButton("spin", {10, 10});
+  spin->Owner().AddComponent<KeyShortcut>()->keys = {Key::Space};
+  Tap(Key::Space);
+  EXPECT_EQ(pressed, std::vector<std::string>{"spin"});
+
+  RectTransform* field = Box("field", {200, 200}, {200, 40});
+  field->Owner().AddComponent<TextInput>();
+  Click({250, 220});
+  Tap(Key::Space);
+  EXPECT_EQ(pressed.size(), 1u) << "a space typed into the field is no shortcut";
+}
+
+TEST_F(KeyboardTest, AButtonBrightensUnderThePointerDarkensWhileHeldAndComesBack) {
+  Button* button = MakeButton("b", {100, 100});
+  auto* image = button->Owner().GetComponent<Image>();
+  image->color = {0.4f, 0.4f, 0.4f, 0.9f};
+  MoveTo({120, 120});
+  Step();
+  EXPECT_GT(image->color.r, 0.4f);
+  PressAt({120, 120});
+  Step();
+  EXPECT_LT(image->color.r, 0.4f);
+  Release();
+  MoveTo({600, 500});
+  Step();
+  EXPECT_EQ(image->color, Vector4(0.4f, 0.4f, 0.4f, 0.9f));
+}
+
+}  // namespace
