@@ -8,7 +8,9 @@
 
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "globe/EarthRotationController.h"
 #include "globe/NightmodeSceneLightningController.h"
 #include "globe/StaticRotation.h"
@@ -102,6 +104,37 @@ TEST_F(GlobeScreenshotTest, DayNightZoomedAndTurned) {
   EXPECT_LT(night.globeBrightness, day.globeBrightness * 0.6f) << "night mode darkens it";
   EXPECT_GT(zoomed.litShare, day.litShare * 1.8f) << "zoomed in, the Earth fills more of the view";
   EXPECT_NE(turned.globeBrightness, day.globeBrightness) << "another longitude faces the user";
+}
+
+// Types the keys, one a frame.
+class Typist : public Component {
+ public:
+  explicit Typist(std::vector<Key> keys) : keys_(std::move(keys)) {}
+
+ protected:
+  void OnUpdate() override {
+    if (next_ >= keys_.size()) return;
+    Input::QueueKey(keys_[next_], true);
+    Input::QueueKey(keys_[next_], false);
+    ++next_;
+  }
+
+ private:
+  std::vector<Key> keys_;
+  std::size_t next_ = 0;
+};
+
+TEST_F(GlobeScreenshotTest, TabShowsAFocusRingAndEnterOpensTheSettingsDrawer) {
+  Shoot("focus", [] {
+    StopSpin();
+    // Night mode, the spin, then the settings button; Enter opens the drawer.
+    SceneObject::Create("Typist")->AddComponent<Typist>(std::vector{Key::Tab, Key::Tab, Key::Tab, Key::Return});
+  });
+  auto* focus = FindObjectOfType<KeyboardFocus>();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_NE(focus->Focused(), nullptr);
+  EXPECT_EQ(focus->Focused()->Owner().Name(), "SettingsButton");
+  EXPECT_TRUE(FindObject("SettingsDrawer")) << "open, so found among the active objects";
 }
 
 }  // namespace
