@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/Device.h"
+
 namespace program {
 namespace {
 
@@ -16,11 +18,52 @@ bool ParseWindow(const std::string& text, int& width, int& height) {
          width > 0 && height > 0;
 }
 
+// A system-language name ("Russian") or a locale name ("ru_RU", "zh_TW").
+bool IsKnownLanguage(const std::string& name) {
+  return engine::ParseSystemLanguage(name) ||
+         engine::LanguageOfLocale(name) != engine::SystemLanguage::Unknown;
+}
+
+std::string KnownLanguages() {
+  std::string names;
+  for (int i = 0; i < static_cast<int>(engine::SystemLanguage::Unknown); ++i) {
+    if (!names.empty()) names += ", ";
+    names += engine::SystemLanguageName(static_cast<engine::SystemLanguage>(i));
+  }
+  return names;
+}
+
 }  // namespace
 
 const char* Usage() {
   return "usage: terrella [--language NAME] [--data-dir DIR] [--window WxH] [--headless]\n"
-         "                [--frames N] [--screenshot FILE] [--demo]\n";
+         "                [--frames N] [--screenshot FILE] [--demo] [--no-analytics] [--help] [--version]\n";
+}
+
+const char* Help() {
+  return "terrella: an interactive 3D globe for learning geography\n\n"
+         "usage: terrella [OPTION]...\n\n"
+         "  --language NAME    the device language: a system-language name (Russian, ChineseSimplified)\n"
+         "                     or a locale name (ru_RU, zh_TW); default: the locale environment\n"
+         "  --data-dir DIR     where the settings, the log and the usage journal live\n"
+         "                     (default: $XDG_DATA_HOME/terrella or ~/.local/share/terrella)\n"
+         "  --window WxH       the window size, default 1280x720\n"
+         "  --headless         no window: draw offscreen, no sound\n"
+         "  --frames N         run N frames, then end\n"
+         "  --screenshot FILE  after the last frame, write it as a PNG file\n"
+         "  --demo             the interface controls instead of the globe\n"
+         "  --no-analytics     keep no usage journal\n"
+         "  --help             this text\n"
+         "  --version          the program's version\n\n"
+         "controls:\n"
+         "  drag (mouse or finger)      turn the globe; let go moving upwards and it coasts\n"
+         "  arrow keys                  turn the globe\n"
+         "  wheel, + and -, Page Up/Down, two fingers   zoom\n"
+         "  click or tap a model        select a landmark or an animal\n"
+         "  Space                       pause or resume the spin\n"
+         "  Tab, Shift+Tab, Enter       move the focus through the buttons and press one\n"
+         "  Escape                      close the open drawer, else ask to quit\n"
+         "  F11                         full screen on and off\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +81,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     std::string text;
     if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (arg == "--headless") {
       line.headless = true;
     } else if (arg == "--demo") {
@@ -46,6 +91,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.noAnalytics = true;
     } else if (arg == "--language") {
       if (!value(line.language)) return std::nullopt;
+      if (!IsKnownLanguage(line.language)) {
+        error = "unknown language \"" + line.language + "\"; known names: " + KnownLanguages() +
+                "; or a locale name such as ru_RU or zh_TW";
+        return std::nullopt;
+      }
     } else if (arg == "--data-dir") {
       if (!value(line.dataDir)) return std::nullopt;
     } else if (arg == "--screenshot") {

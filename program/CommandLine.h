@@ -18,10 +18,13 @@ struct CommandLine {
   bool demo = false;         // --demo: the controls demonstration instead of the globe
   bool noAnalytics = false;  // --no-analytics: keep no usage journal
   bool help = false;         // --help
+  bool version = false;      // --version
 };
 
 // The options, or nothing with `error` telling what is wrong.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The short usage line, and the whole help: every option and the controls.
 const char* Usage();
+const char* Help();
 
 }  // namespace program

@@ -7,6 +7,7 @@
 #include "program/CommandLine.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -38,7 +39,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (line->help) {
-    std::cout << program::Usage();
+    std::cout << program::Help();
+    return 0;
+  }
+  if (line->version) {
+    std::cout << "terrella " << engine::Device::AppVersion() << '\n';
     return 0;
   }
 

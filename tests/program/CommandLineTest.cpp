@@ -19,10 +19,15 @@ TEST(CommandLineTest, OptionsAndErrors) {
   EXPECT_TRUE(line->noAnalytics);
   EXPECT_FALSE(program::ParseCommandLine({}, error)->noAnalytics);
   for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--frames"}, {"--frames", "-1"}, {"--window", "800"}, {"--bogus"}}) {
+       {std::vector<std::string>{"--frames"}, {"--frames", "-1"}, {"--window", "800"}, {"--bogus"},
+        {"--language", "Klingon"}}) {
     EXPECT_FALSE(program::ParseCommandLine(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }
+  EXPECT_NE(error.find("known names: Afrikaans, Arabic"), std::string::npos) << error;
+  for (const char* known : {"ru_RU", "zh_TW", "ChineseSimplified", "pt"})
+    EXPECT_TRUE(program::ParseCommandLine({"--language", known}, error)) << known << ": " << error;
+  EXPECT_TRUE(program::ParseCommandLine({"--version"}, error)->version);
 }
 
 }  // namespace
