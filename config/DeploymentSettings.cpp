@@ -32,6 +32,10 @@ void DeploymentSettings::Read(const nlohmann::json& appConfig) {
   contentServerRelease = Override(CONTENT_SERVER_VARIABLE, TextOr(section, "content_server_release", ""));
   contentServerTest = Override(CONTENT_SERVER_TEST_VARIABLE, TextOr(section, "content_server_test", ""));
   checkPage = Override(CHECK_PAGE_VARIABLE, TextOr(section, "check_page", ""));
+  privacyUrl = Override(PRIVACY_URL_VARIABLE, TextOr(section, "privacy_url", ""));
+  tosUrl = Override(TOS_URL_VARIABLE, TextOr(section, "tos_url", ""));
+  eulaUrl = Override(EULA_URL_VARIABLE, TextOr(section, "eula_url", ""));
+  reviewUrl = Override(REVIEW_URL_VARIABLE, TextOr(section, "review_url", ""));
   if (section.contains("analytics_journal") && section["analytics_journal"].is_boolean())
     analyticsJournal = section["analytics_journal"].get<bool>();
   const std::string timeout = Override(CONFIG_TIMEOUT_VARIABLE, "");

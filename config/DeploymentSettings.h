@@ -13,6 +13,10 @@ struct DeploymentSettings {
   static constexpr const char* CONTENT_SERVER_VARIABLE = "TERRELLA_CONTENT_SERVER";
   static constexpr const char* CONTENT_SERVER_TEST_VARIABLE = "TERRELLA_CONTENT_SERVER_TEST";
   static constexpr const char* CHECK_PAGE_VARIABLE = "TERRELLA_CHECK_PAGE";
+  static constexpr const char* PRIVACY_URL_VARIABLE = "TERRELLA_PRIVACY_URL";
+  static constexpr const char* TOS_URL_VARIABLE = "TERRELLA_TOS_URL";
+  static constexpr const char* EULA_URL_VARIABLE = "TERRELLA_EULA_URL";
+  static constexpr const char* REVIEW_URL_VARIABLE = "TERRELLA_REVIEW_URL";
 
   static constexpr double DEFAULT_CONFIG_TIMEOUT = 10;
 
@@ -23,6 +27,11 @@ struct DeploymentSettings {
   std::string contentServerRelease;
   std::string contentServerTest;
   std::string checkPage;
+  // The privacy policy, terms of use and licence agreement pages; the store's review page.
+  std::string privacyUrl;
+  std::string tosUrl;
+  std::string eulaUrl;
+  std::string reviewUrl;
   // Whether the desktop keeps its local usage journal.
   bool analyticsJournal = true;
 

@@ -39,7 +39,12 @@
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
 #include "scenes/SelectionLogger.h"
+#include "scenes/DesktopWindows.h"
 #include "services/analytics/EventLogger.h"
+#include "services/rateus/ControllerRateUs.h"
+#include "services/rateus/RateUs.h"
+#include "services/rateus/RateUsController.h"
+#include "services/rateus/RateUsUserActionController.h"
 #include "services/reachability/AlertView.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -348,6 +353,16 @@ void BuildAlert(SceneObject& canvas) {
   alert->callAlertView = &window->Owner();
 }
 
+// The review prompt: the review service, the counters that decide when to ask, and the window.
+void BuildRateUs() {
+  SceneObject::Create("ReviewsManager")->AddComponent<ReviewsManager::RateUs>();
+  SceneObject* rateUs = SceneObject::Create("RateUs");
+  rateUs->AddComponent<ControllerRateUs>();
+  rateUs->AddComponent<RateUsUserActionController>();
+  SceneObject::Create("RateUsController")->AddComponent<RateUsController>();
+  BuildRateUsWindow();
+}
+
 }  // namespace
 
 void BuildGlobeMainScene() {
@@ -361,6 +376,7 @@ void BuildGlobeMainScene() {
   app->AddComponent<FullScreenKey>();
   SceneObject::Create("QuitManager")->AddComponent<QuitManager>();
   BuildSound();
+  BuildRateUs();
 
   World world = BuildWorld();
   BuildModels(world);

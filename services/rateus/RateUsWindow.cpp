@@ -1,0 +1,79 @@
+#include "services/rateus/RateUsWindow.h"
+
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/PerRun.h"
+#include "engine/SceneObject.h"
+#include "services/DesktopTexts.h"
+
+namespace {
+struct Current {
+  engine::Ref<RateUsWindow> window;
+};
+
+// The format with {a} and {b} replaced.
+std::string Fill(std::string format, int a, int b) {
+  for (const auto& [mark, value] : {std::pair{std::string("{a}"), a}, std::pair{std::string("{b}"), b}})
+    if (const auto at = format.find(mark); at != std::string::npos) format.replace(at, mark.size(), std::to_string(value));
+  return format;
+}
+}  // namespace
+
+RateUsWindow* RateUsWindow::Current() { return engine::PerRun<::Current>().window.Get(); }
+
+void RateUsWindow::OnCreate() {
+  engine::PerRun<::Current>().window = this;
+  if (rateButton) rateClicks_ = rateButton->onClick.Connect([this] { Answer(); });
+  if (laterButton) laterClicks_ = laterButton->onClick.Connect([this] { Close(); });
+  if (answer) submitted_ = answer->onEndEdit.Connect([this](const std::string&) {
+    if (engine::Input::KeyWentDown(engine::Key::Return)) Answer();
+  });
+}
+
+bool RateUsWindow::IsOpen() const { return window && window->ActiveSelf(); }
+
+void RateUsWindow::Open(const std::string& reviewUrl) {
+  reviewUrl_ = reviewUrl;
+  const nlohmann::json texts = DesktopTexts::Load(TEXTS_FOLDER, DesktopTexts::DeviceLanguageCode());
+  auto set = [&](engine::Ref<engine::Text>& label, const char* key) {
+    if (label) label->text = DesktopTexts::Text(texts, key);
+  };
+  set(title, "title");
+  set(body, "body");
+  set(rateLabel, "rate");
+  set(laterLabel, "later");
+  if (hint) hint->text.clear();
+  questionFormat_ = DesktopTexts::Text(texts, "question");
+  wrongText_ = DesktopTexts::Text(texts, "wrong");
+  NewSum();
+  if (window) window->SetActive(true);
+  onShown.Raise();
+}
+
+void RateUsWindow::NewSum() {
+  // Two-digit numbers with a carry: beyond a young child's mental arithmetic.
+  first_ = engine::RandomRange(15, 49);
+  second_ = engine::RandomRange(17, 49);
+  if (question) question->text = Fill(questionFormat_, first_, second_);
+  if (answer) answer->SetText("");
+}
+
+void RateUsWindow::Answer() {
+  if (!IsOpen()) return;
+  const std::string typed = answer ? answer->GetText() : "";
+  if (typed == std::to_string(ExpectedAnswer())) {
+    const std::string url = reviewUrl_;
+    Close();
+    engine::Device::OpenUrl(url);
+    return;
+  }
+  if (hint) hint->text = wrongText_;
+  NewSum();
+}
+
+void RateUsWindow::Close() {
+  if (!IsOpen()) return;
+  window->SetActive(false);
+  onClosed.Raise();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The desktop's review prompt: "Do you like Terrella?" and, before the review page opens, a sum
+// that a grown-up answers (as children's apps ask before any link out of the app).
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+
+class RateUsWindow : public engine::Component {
+ public:
+  static constexpr const char* TEXTS_FOLDER = "RateUs";
+
+  engine::Ref<engine::SceneObject> window;  // shown while open
+  engine::Ref<engine::Text> title, body, question, hint, rateLabel, laterLabel;
+  engine::Ref<engine::TextInput> answer;
+  engine::Ref<engine::Button> rateButton, laterButton;
+  engine::Event<> onShown;
+  engine::Event<> onClosed;
+
+  // The live window of this run, if any.
+  static RateUsWindow* Current();
+  // Shows the window with a new sum; the right answer then opens `reviewUrl`.
+  void Open(const std::string& reviewUrl);
+  void Close();
+  bool IsOpen() const;
+  int ExpectedAnswer() const { return first_ + second_; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void NewSum();
+  void Answer();
+
+  std::string reviewUrl_;
+  std::string questionFormat_;
+  std::string wrongText_;
+  int first_ = 0, second_ = 0;
+  engine::Subscription rateClicks_, laterClicks_, submitted_;
+};
