@@ -1,5 +1,6 @@
 #include "config/DebugFlags.h"
 
+#include "engine/Json.h"
 #include "engine/PrefStore.h"
 
 namespace DebugFlags {
@@ -17,7 +18,7 @@ bool Read(const nlohmann::json& document, const std::string& tag) {
 
 bool ReadStored(const std::string& tag) {
   if (!engine::PrefStore::HasKey("default_storage_config")) return false;
-  const auto document = nlohmann::json::parse(engine::PrefStore::GetString("default_storage_config"), nullptr, false);
+  const auto document = engine::Json::Parse(engine::PrefStore::GetString("default_storage_config"));
   return Read(document, tag);
 }
 

@@ -4,6 +4,7 @@
 #include "config/GCCStaticData.h"
 #include "config/LumoParseJsonConfig.h"
 #include "engine/Http.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/PrefStore.h"
@@ -27,6 +28,15 @@ const json* ParamOrLog(const json& document, const std::string& provider, const 
   const json* value = Param(document, provider, param);
   if (!value) engine::Log::Error("Не найден \"" + param + "\" параметр");
   return value;
+}
+
+// The parameter converted with the check: 0 when it is missing, or not a number in range (logged).
+template <class T>
+T NumberOrZero(const json* value, const std::string& param, std::optional<T> (*convert)(const json&)) {
+  if (!value) return 0;
+  if (const std::optional<T> number = convert(*value)) return *number;
+  engine::Log::Warning("\"" + param + "\" is not a number in range: " + value->dump());
+  return 0;
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ bool GCCconfigsHandler::AnswerIsUsable() {
   State& s = S();
   if (s.default_storage_config_load == "error") return false;
   s.default_storage_config_load = s.postRequestResult;
-  s.error = json::parse(s.postRequestResult, nullptr, false);
+  s.error = engine::Json::Parse(s.postRequestResult);
   if (!s.error.is_object()) return false;
   const std::string& requested = LumoAppParamsInside::Get().options.provider;
   for (const char* section : {"offers", "balance", "lumo_behaviour"}) {
@@ -106,7 +116,7 @@ void GCCconfigsHandler::ApplyConfigs() {
   if (usable) {
     chosen = s.default_storage_config_load;
     engine::Log::Info("<color=green><b>Получение конфигураций с сервера завершено успешно</b></color>");
-  } else if (engine::PrefStore::HasKey(s.key)) {
+  } else if (engine::PrefStore::HasKey(s.key) && engine::Json::Parse(engine::PrefStore::GetString(s.key)).is_object()) {
     chosen = engine::PrefStore::GetString(s.key);
     engine::Log::Error("<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из PrefStore</b>");
   } else {
@@ -117,7 +127,7 @@ void GCCconfigsHandler::ApplyConfigs() {
   s.default_storage_config = chosen;
   engine::PrefStore::SetString(s.key, chosen);
   engine::PrefStore::Save();
-  s.jsonNode = json::parse(engine::PrefStore::GetString(s.key), nullptr, false);
+  s.jsonNode = engine::Json::Parse(engine::PrefStore::GetString(s.key));
   s.EndInit.Open();
 }
 
@@ -127,14 +137,14 @@ std::string GCCconfigsHandler::GetParamToString(const std::string& provider, con
 }
 
 int GCCconfigsHandler::GetParamToInt(const std::string& provider, const std::string& param) {
-  const json stored = json::parse(engine::PrefStore::GetString(KEY), nullptr, false);
+  const json stored = engine::Json::Parse(engine::PrefStore::GetString(KEY));
   const json* value = ParamOrLog(stored, provider, param);
-  return value && value->is_number() ? value->get<int>() : 0;
+  return NumberOrZero(value, param, &engine::Json::ToInt32);
 }
 
 float GCCconfigsHandler::GetParamFloat(const std::string& provider, const std::string& param) {
   const json* value = ParamOrLog(S().jsonNode, provider, param);
-  return value && value->is_number() ? value->get<float>() : 0.0f;
+  return NumberOrZero(value, param, &engine::Json::ToFloat);
 }
 
 bool GCCconfigsHandler::GetParamBool(const std::string& provider, const std::string& param) {

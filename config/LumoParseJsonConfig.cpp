@@ -9,6 +9,7 @@
 #include "config/DeploymentSettings.h"
 #include "engine/Application.h"
 #include "engine/Http.h"
+#include "engine/Json.h"
 #include "engine/PerRun.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -28,9 +29,22 @@ LumoAppParams::LumoAppParams() {
 namespace LumoConfigsParser {
 namespace {
 
+const json& EmptyObject() {
+  static const json empty = json::object();
+  return empty;
+}
+
 json ParseOrEmpty(const std::string& text) {
-  json document = json::parse(text, nullptr, false);
-  return document.is_discarded() ? json::object() : document;
+  json document = engine::Json::Parse(text);
+  if (document.is_discarded()) return json::object();
+  return document;
+}
+
+// document[key], or an empty object when it is absent; never a copy.
+const json& Section(const json& document, const char* key) {
+  if (!document.is_object()) return EmptyObject();
+  const auto it = document.find(key);
+  return it == document.end() ? EmptyObject() : *it;
 }
 
 // The value at object[key] as text; empty optional when absent or null.
@@ -101,8 +115,8 @@ void LumoParseJsonConfig::ParseAppConfig(const std::string& text) {
   LumoAppParamsInside& params = LumoAppParamsInside::Get();
   s.appInfoError = false;
   const json document = ParseOrEmpty(text);
-  const json acs = document.is_object() && document.contains("acs") ? document["acs"] : json::object();
-  const json build = document.is_object() && document.contains("build_params") ? document["build_params"] : json::object();
+  const json& acs = Section(document, "acs");
+  const json& build = Section(document, "build_params");
 
   // Each required text: its key, where it goes, its log label, its two messages.
   struct Required {
@@ -138,7 +152,8 @@ void LumoParseJsonConfig::ParseAppConfig(const std::string& text) {
     if (!read(r)) return;
   params.main_acs_domain = DeploymentSettings::Override(DeploymentSettings::CONFIG_SERVICE_VARIABLE, params.main_acs_domain);
 
-  const json options = acs.is_object() && acs.contains("options") ? acs["options"] : json();
+  static const json noOptions;
+  const json& options = acs.is_object() && acs.contains("options") ? acs["options"] : noOptions;
   if (options.is_array())
     for (const json& option : options)
       if (auto provider = TextAt(option, "provider")) s.listProvider.push_back(*provider);

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/Json.h"
+#include "engine/Log.h"
+
 namespace ServerControl {
 namespace {
 
@@ -21,10 +24,10 @@ std::optional<std::string> Text(const json& object, const char* key) {
   return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
-// A number, or a string holding one (a point as decimal separator); 0 when absent.
-double Number(const json& object, const char* key) {
+// A number, or a string holding one (a point as decimal separator); empty when absent.
+std::optional<double> Number(const json& object, const char* key) {
   const json* value = Member(object, key);
-  if (!value) return 0;
+  if (!value) return std::nullopt;
   if (value->is_number()) return value->get<double>();
   if (value->is_string()) {
     const std::string& text = value->get_ref<const std::string&>();
@@ -32,8 +35,21 @@ double Number(const json& object, const char* key) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec == std::errc()) return number;
   }
+  return std::nullopt;
+}
+
+// A number member converted with the check; a missing one gives 0, one out of range 0 and a log line.
+template <class T>
+T Checked(const json& object, const char* key, std::optional<T> (*convert)(double)) {
+  const std::optional<double> number = Number(object, key);
+  if (!number) return 0;
+  if (const std::optional<T> converted = convert(*number)) return *converted;
+  engine::Log::Warning(std::string("geo-object list: \"") + key + "\" out of range: " + std::to_string(*number));
   return 0;
 }
+
+std::int32_t Int32(const json& object, const char* key) { return Checked(object, key, &engine::Json::ToInt32); }
+float Float(const json& object, const char* key) { return Checked(object, key, &engine::Json::ToFloat); }
 
 }  // namespace
 
@@ -46,14 +62,12 @@ std::optional<ServerInfoObject> ServerInfoObject::FromJson(const json& item) {
   record.description_ = Text(item, DESCRIPTION);
   record.categoryId = Text(item, CATEGORY).value_or("");
   if (const json* at = Member(item, COORDINATES))
-    record.coordinates = {static_cast<float>(Number(*at, LATITUDE)), static_cast<float>(Number(*at, LONGITUDE))};
+    record.coordinates = {Float(*at, LATITUDE), Float(*at, LONGITUDE)};
   if (const json* images = Member(item, IMAGES); images && images->is_array())
     for (const json& image : *images)
-      record.imageInfos.push_back({static_cast<std::int32_t>(Number(image, "size")),
-                                   static_cast<std::int32_t>(Number(image, "width")),
-                                   static_cast<std::int32_t>(Number(image, "height")), Text(image, "url").value_or("")});
-  if (const json* model = Member(item, MODEL))
-    record.modelInfo = {static_cast<std::int32_t>(Number(*model, "size")), Text(*model, "url").value_or("")};
+      record.imageInfos.push_back(
+          {Int32(image, "size"), Int32(image, "width"), Int32(image, "height"), Text(image, "url").value_or("")});
+  if (const json* model = Member(item, MODEL)) record.modelInfo = {Int32(*model, "size"), Text(*model, "url").value_or("")};
   return record;
 }
 
@@ -75,8 +89,8 @@ const ServerInfoObject* ObjectsDictionary::Find(const std::string& defaultName) 
 }
 
 ObjectsDictionary ParseObjectsList(const std::string& text) {
-  const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw std::invalid_argument("the list is not JSON");
+  const json document = engine::Json::Parse(text);
+  if (document.is_discarded()) throw std::invalid_argument("the list is not JSON (or nested too deep)");
   ObjectsDictionary dictionary;
   const json* items = Member(document, "items");
   if (!items || !items->is_array()) return dictionary;

@@ -106,6 +106,10 @@ TEST_F(RemoteConfigTest, FlawedAnswersFallBackToTheStoredThenTheShippedCopy) {
          app["deployment"]["config_request_timeout"] = 0.3;
          Answer("hang");
        }},
+      {"nested too deep", [&] {
+         json doc = testing_support::ServiceDocument("served");
+         Answer(doc.dump().insert(1, "\"deep\":" + std::string(300000, '[') + std::string(300000, ']') + ","));
+       }},
       {"refused", [&] { app["acs"]["main_acs_domain"] = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()); }},
   };
   for (const Case& c : cases) {
@@ -145,10 +149,28 @@ TEST_F(RemoteConfigTest, ANewVersionDropsTheStoredCopyBeforeAsking) {
   EXPECT_EQ(PrefStore::GetString("vers_app"), Device::AppVersion());
 }
 
+TEST_F(RemoteConfigTest, AStoredCopyThatIsNoDocumentGivesWayToTheShippedOne) {
+  PrefStore::SetString("vers_app", Device::AppVersion());
+  PrefStore::SetString("default_storage_config", "{\"balance\":" + std::string(300000, '[') + std::string(300000, ']') + "}");
+  Answer("", 500);
+  Run();
+  EXPECT_EQ(ChosenVersion(), "shipped");
+  EXPECT_EQ(GCCconfigsHandler::GetParamToString("balance", "Version"), "\"\\\"shipped\\\"\"");
+}
+
 TEST_F(RemoteConfigTest, Getters) {
+  json doc = testing_support::ServiceDocument("served");
+  doc["balance"]["config"]["Huge"] = 1e10;
+  doc["balance"]["config"]["Negative"] = -2147483648.0;
+  doc["balance"]["config"]["Wide"] = 1e300;
+  Answer(doc.dump());
   Run();
   EXPECT_EQ(GCCconfigsHandler::GetParamToString("balance", "Version"), "\"served\"");
   EXPECT_EQ(GCCconfigsHandler::GetParamToInt("balance", "Count"), 3);
+  EXPECT_EQ(GCCconfigsHandler::GetParamToInt("balance", "Huge"), 0) << "out of range reads as missing";
+  EXPECT_EQ(GCCconfigsHandler::GetParamToInt("balance", "Negative"), -2147483647 - 1);
+  EXPECT_EQ(GCCconfigsHandler::GetParamFloat("balance", "Wide"), 0.0f);
+  EXPECT_TRUE(Logs().Contains(LogLevel::Warning, "\"Huge\" is not a number in range"));
   EXPECT_EQ(GCCconfigsHandler::GetParamToString("balance", "Absent"), "error");
   EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Не найден \"Absent\" параметр"));
   EXPECT_EQ(GCCconfigsHandler::GetParamJSONArray("balance", "Absent"), json::array());
