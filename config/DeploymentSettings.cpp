@@ -1,5 +1,6 @@
 #include "config/DeploymentSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -9,6 +10,25 @@ namespace {
 
 std::string TextOr(const nlohmann::json& section, const char* key, const std::string& fallback) {
   return section.contains(key) && section[key].is_string() ? section[key].get<std::string>() : fallback;
+}
+
+// The seconds when they make a usable time-out: not positive (or not a number) → the current
+// value; otherwise kept within the range.
+double Timeout(double seconds, double current, const std::string& source) {
+  if (!(seconds > 0)) {
+    engine::Log::Warning(source + " is not a positive number of seconds; keeping " + std::to_string(current));
+    return current;
+  }
+  const double kept = std::clamp(seconds, DeploymentSettings::MIN_TIMEOUT, DeploymentSettings::MAX_TIMEOUT);
+  if (kept != seconds) engine::Log::Warning(source + " is out of range; using " + std::to_string(kept) + " seconds");
+  return kept;
+}
+
+void ReadTimeout(const nlohmann::json& section, const char* key, double& target) {
+  if (!section.contains(key)) return;
+  const nlohmann::json& value = section[key];
+  const std::string source = std::string("app_config.json deployment.") + key;
+  target = Timeout(value.is_number() ? value.get<double>() : 0, target, source);
 }
 
 }  // namespace
@@ -21,14 +41,13 @@ std::string DeploymentSettings::Override(const char* variable, const std::string
 }
 
 void DeploymentSettings::Read(const nlohmann::json& appConfig) {
-  const nlohmann::json section =
+  static const nlohmann::json none = nlohmann::json::object();
+  const nlohmann::json& section =
       appConfig.is_object() && appConfig.contains("deployment") && appConfig["deployment"].is_object()
           ? appConfig["deployment"]
-          : nlohmann::json::object();
-  if (section.contains("config_request_timeout") && section["config_request_timeout"].is_number())
-    configRequestTimeout = section["config_request_timeout"].get<double>();
-  if (section.contains("content_request_timeout") && section["content_request_timeout"].is_number())
-    contentRequestTimeout = section["content_request_timeout"].get<double>();
+          : none;
+  ReadTimeout(section, "config_request_timeout", configRequestTimeout);
+  ReadTimeout(section, "content_request_timeout", contentRequestTimeout);
   contentServerRelease = Override(CONTENT_SERVER_VARIABLE, TextOr(section, "content_server_release", ""));
   contentServerTest = Override(CONTENT_SERVER_TEST_VARIABLE, TextOr(section, "content_server_test", ""));
   checkPage = Override(CHECK_PAGE_VARIABLE, TextOr(section, "check_page", ""));
@@ -42,9 +61,8 @@ void DeploymentSettings::Read(const nlohmann::json& appConfig) {
   if (!timeout.empty()) {
     char* end = nullptr;
     const double seconds = std::strtod(timeout.c_str(), &end);
-    if (end && *end == '\0' && seconds > 0)
-      configRequestTimeout = seconds;
-    else
-      engine::Log::Warning(std::string(CONFIG_TIMEOUT_VARIABLE) + " is not a number of seconds: " + timeout);
+    const bool number = end && *end == '\0';
+    configRequestTimeout = Timeout(number ? seconds : 0, configRequestTimeout,
+                                   std::string(CONFIG_TIMEOUT_VARIABLE) + "=" + timeout);
   }
 }

@@ -21,6 +21,9 @@ struct DeploymentSettings {
   static constexpr double DEFAULT_CONFIG_TIMEOUT = 10;
 
   static constexpr double DEFAULT_CONTENT_TIMEOUT = 30;
+  // Every time-out is kept within this range, so no request waits for ever or gives up at once.
+  static constexpr double MIN_TIMEOUT = 0.5;
+  static constexpr double MAX_TIMEOUT = 120;
 
   double configRequestTimeout = DEFAULT_CONFIG_TIMEOUT;    // seconds
   double contentRequestTimeout = DEFAULT_CONTENT_TIMEOUT;  // seconds, each list from the content server
@@ -36,7 +39,8 @@ struct DeploymentSettings {
   bool analyticsJournal = true;
 
   // Reads the "deployment" object of app_config.json (missing keys keep their defaults), then
-  // the environment.
+  // the environment. A time-out that is not a positive number keeps its default, one above the
+  // range is cut to it; each refusal is logged.
   void Read(const nlohmann::json& appConfig);
   static DeploymentSettings& Get();
   // The environment variable when it is set and not empty, else the value.

@@ -2,11 +2,24 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+
+// The time-out in whole milliseconds, at least one; 0 (none) when it is not a positive finite
+// number of seconds.
+long TimeoutMilliseconds(double seconds) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) return 0;
+  constexpr double YEAR_MS = 365.0 * 24 * 3600 * 1000;
+  return static_cast<long>(std::min(std::ceil(seconds * 1000), YEAR_MS));
+}
+
+}  // namespace
 
 struct Transfer {
   std::shared_ptr<HttpOperation> operation;
@@ -59,8 +72,8 @@ struct HttpDriver {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpDriver::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (request.timeoutSeconds > 0)
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    if (const long milliseconds = TimeoutMilliseconds(request.timeoutSeconds); milliseconds > 0)
+      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
     if (request.method == "POST") {
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

@@ -25,7 +25,7 @@ struct HttpRequest {
   std::string url;
   std::string body;
   std::map<std::string, std::string> headers;
-  double timeoutSeconds = 0;  // 0: no time-out
+  double timeoutSeconds = 0;  // 0 (or not a positive finite number): no time-out
 };
 
 class HttpOperation : public AsyncOperation {

@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 
+#include "config/DeploymentSettings.h"
 #include "config/LumoParseJsonConfig.h"
 #include "engine/Application.h"
 #include "engine/PrefStore.h"
@@ -109,6 +112,43 @@ TEST_F(LocalConfigTest, DebugFlagComesFromTheStoredDocument) {
   EXPECT_TRUE(LumoParseJsonConfig::S().DebugMode);
   EXPECT_TRUE(Logs().Contains("Main ACS Domain: http://127.0.0.1:1"));
   EXPECT_TRUE(Logs().Contains("Available Languages[1]: RU"));
+}
+
+}  // namespace
+
+namespace {
+
+// Time-outs from the file and the environment: not a positive number keeps the default, the
+// rest is kept within the range.
+TEST(DeploymentSettingsTest, TimeOutsAreRefusedOrClamped) {
+  engine::LogCapture logs;
+  engine::Log::SetQuiet(true);
+  struct Case {
+    json file;
+    const char* environment;  // nullptr: not set
+    double expected;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {7, nullptr, 7},       {0, nullptr, 10},      {-3, nullptr, 10},    {"5", nullptr, 10},
+      {1e300, nullptr, 120}, {0.01, nullptr, 0.5},  {inf, nullptr, 120},  {7, "3", 3},
+      {7, "inf", 120},       {7, "1e300", 120},     {7, "nan", 7},        {7, "0", 7},
+      {7, "-1", 7},          {7, "soon", 7},
+  };
+  for (const Case& c : cases) {
+    if (c.environment)
+      setenv(DeploymentSettings::CONFIG_TIMEOUT_VARIABLE, c.environment, 1);
+    else
+      unsetenv(DeploymentSettings::CONFIG_TIMEOUT_VARIABLE);
+    DeploymentSettings settings;
+    settings.Read({{"deployment", {{"config_request_timeout", c.file}, {"content_request_timeout", c.file}}}});
+    EXPECT_EQ(settings.configRequestTimeout, c.expected) << c.file << " " << (c.environment ? c.environment : "");
+    if (!c.environment) {
+      EXPECT_EQ(settings.contentRequestTimeout, c.expected == 10 ? 30 : c.expected) << c.file;
+    }
+  }
+  unsetenv(DeploymentSettings::CONFIG_TIMEOUT_VARIABLE);
+  EXPECT_TRUE(logs.Contains(LogLevel::Warning, "app_config.json deployment.config_request_timeout is not a positive"));
 }
 
 }  // namespace
