@@ -104,15 +104,61 @@ std::optional<std::pair<std::string, Value>> RowValue(const Statement& row) {
   return std::pair{*key, Value(*row.Text(column))};
 }
 
-// Reads every row into memory; false when the file is not a usable store.
-bool Load(sqlite3* db, std::map<std::string, Value>& values) {
-  if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
-                "ivalue INTEGER, fvalue REAL, svalue TEXT)"))
-    return false;
-  Statement check(db, "PRAGMA quick_check");
-  if (!check || check.Step() != SQLITE_ROW || check.Text(0) != "ok") return false;
+enum class Outcome { OK, BUSY, DAMAGED };
+
+// Runs a statement that yields no rows, without logging.
+Outcome Run(sqlite3* db, const char* sql) {
+  const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) & 0xff;
+  if (code == SQLITE_OK) return Outcome::OK;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Outcome::BUSY : Outcome::DAMAGED;
+}
+
+Outcome IntegrityCheck(sqlite3* db) {
+  Statement check(db, "PRAGMA integrity_check");
+  if (!check) return sqlite3_errcode(db) == SQLITE_BUSY ? Outcome::BUSY : Outcome::DAMAGED;
+  const int step = check.Step() & 0xff;
+  if (step == SQLITE_BUSY || step == SQLITE_LOCKED) return Outcome::BUSY;
+  return step == SQLITE_ROW && check.Text(0) == "ok" ? Outcome::OK : Outcome::DAMAGED;
+}
+
+constexpr const char* CREATE_TABLE =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
+    "svalue TEXT)";
+
+// Copies the table's rows, read without the index, into a fresh table; a key the damaged index
+// let in twice keeps its newest row.
+Outcome RebuildTable(sqlite3* db) {
+  const std::string sql = std::string(
+                              "BEGIN IMMEDIATE;"
+                              "CREATE TEMP TABLE kept AS SELECT key, kind, ivalue, fvalue, svalue FROM prefs NOT INDEXED "
+                              "WHERE rowid IN (SELECT max(rowid) FROM prefs NOT INDEXED GROUP BY key);"
+                              "DROP TABLE prefs;") +
+                          CREATE_TABLE + ";INSERT INTO prefs SELECT * FROM kept; DROP TABLE kept; COMMIT";
+  const Outcome rebuilt = Run(db, sql.c_str());
+  if (rebuilt != Outcome::OK) Run(db, "ROLLBACK");
+  return rebuilt;
+}
+
+// Rebuilds the indexes from the tables (the table too when its index let a key in twice); OK
+// when the file is then sound.
+Outcome RebuildIndex(sqlite3* db) {
+  Outcome rebuilt = Run(db, "REINDEX");
+  if (rebuilt == Outcome::DAMAGED && RebuildTable(db) == Outcome::OK) rebuilt = Run(db, "REINDEX");
+  return rebuilt == Outcome::OK ? IntegrityCheck(db) : rebuilt;
+}
+
+// Reads every row into memory.
+Outcome Load(sqlite3* db, std::map<std::string, Value>& values) {
+  const Outcome created = Run(db, CREATE_TABLE);
+  if (created != Outcome::OK) return created;
+  Outcome health = IntegrityCheck(db);
+  if (health == Outcome::DAMAGED) {
+    health = RebuildIndex(db);
+    if (health == Outcome::OK) Log::Warning("preference store: its key index was damaged and is rebuilt; values kept");
+  }
+  if (health != Outcome::OK) return health;
   Statement rows(db, "SELECT key, kind, ivalue, fvalue, svalue FROM prefs");
-  if (!rows) return false;
+  if (!rows) return Outcome::DAMAGED;
   int step;
   int skipped = 0;
   while ((step = rows.Step()) == SQLITE_ROW) {
@@ -122,14 +168,22 @@ bool Load(sqlite3* db, std::map<std::string, Value>& values) {
       ++skipped;
   }
   if (skipped > 0) Log::Warning("preference store: skipped " + std::to_string(skipped) + " unreadable row(s)");
-  return step == SQLITE_DONE;
+  if (step == SQLITE_DONE) return Outcome::OK;
+  return (step & 0xff) == SQLITE_BUSY ? Outcome::BUSY : Outcome::DAMAGED;
 }
 
-Database OpenFile(const std::filesystem::path& path, std::map<std::string, Value>& values) {
+// The open file, or nothing with the reason.
+Database OpenFile(const std::filesystem::path& path, std::map<std::string, Value>& values, Outcome& outcome) {
   sqlite3* handle = nullptr;
   const int opened = sqlite3_open(path.c_str(), &handle);
   Database db(handle);
-  if (opened == SQLITE_OK && Load(db.get(), values)) return db;
+  outcome = Outcome::DAMAGED;
+  if (opened == SQLITE_OK) {
+    // NOTE: another running Terrella holds the file only while it saves; wait for that.
+    sqlite3_busy_timeout(db.get(), PrefStore::BUSY_TIMEOUT_MS);
+    outcome = Load(db.get(), values);
+  }
+  if (outcome == Outcome::OK) return db;
   values.clear();
   return nullptr;
 }
@@ -197,10 +251,16 @@ void PrefStore::Open(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   s.path = folder / FILE_NAME;
-  s.db = OpenFile(s.path, s.values);
+  Outcome outcome;
+  s.db = OpenFile(s.path, s.values, outcome);
+  if (outcome == Outcome::BUSY) {
+    Log::Error("preference store " + s.path.string() +
+               " is held by another Terrella; this session keeps its values in memory only");
+    return;
+  }
   if (!s.db) {
     if (std::filesystem::exists(s.path)) MoveAside(s.path);
-    s.db = OpenFile(s.path, s.values);
+    s.db = OpenFile(s.path, s.values, outcome);
     if (!s.db) Log::Error("preference store " + s.path.string() + " cannot be created; values last this run only");
   }
 }

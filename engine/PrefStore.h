@@ -8,8 +8,13 @@
 
 namespace engine::PrefStore {
 
-// Opens (or creates) the store file in the folder. A file that cannot be read as a store is
-// moved aside, with a logged error, and a fresh store is used.
+// How long opening and saving wait while another process holds the file.
+constexpr int BUSY_TIMEOUT_MS = 1000;
+
+// Opens (or creates) the store file in the folder. A damaged key index is rebuilt, keeping the
+// values; a file that cannot be read as a store is moved aside, with a logged error, and a fresh
+// store is used. A file that stays held by another process is left alone: the session's values
+// then live in memory only.
 void Open(const std::filesystem::path& folder);
 // Saves pending writes and closes the file.
 void Close();
