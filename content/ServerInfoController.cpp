@@ -123,7 +123,20 @@ std::string ServerInfoController::ListUrl(const std::string& code) const {
 
 void ServerInfoController::SetRemoteInfo() { StartRoutine(FetchRemote(CurrentCode())); }
 
-engine::Routine ServerInfoController::FetchList(std::string code, std::optional<std::string>& out) {
+std::optional<ObjectsDictionary> ServerInfoController::UsableList(const std::string& code, const std::string& body) {
+  // NOTE: fresh Chinese and Japanese answers are shown spaced but stored as received.
+  const bool spaced = code == LANGUAGE_CN || code == LANGUAGE_JA;
+  try {
+    ObjectsDictionary list = GetObjects(spaced ? SpaceFullWidthPunctuation(body) : body);
+    if (!list.empty()) return list;
+    engine::Log::Error("the server's geo-object list for " + code + " holds no objects");
+  } catch (const std::exception& error) {
+    engine::Log::Error("the server's geo-object list for " + code + " is not valid: " + error.what());
+  }
+  return std::nullopt;
+}
+
+engine::Routine ServerInfoController::FetchList(std::string code, std::optional<ObjectsDictionary>& out) {
   const std::string url = ListUrl(code);
   auto request = engine::Http::Get(url, DeploymentSettings::Get().contentRequestTimeout);
   co_await engine::Await(request);
@@ -132,29 +145,22 @@ engine::Routine ServerInfoController::FetchList(std::string code, std::optional<
     engine::Log::Error("Error downloading: " + url + "\nError:" + response.error);
     co_return;
   }
-  if (!response.body.empty()) engine::PrefStore::SetString(LOCAL_SAVED_INFO_PREFS_KEY + code, response.body);
-  out = response.body;
+  out = UsableList(code, response.body);
+  if (out) engine::PrefStore::SetString(LOCAL_SAVED_INFO_PREFS_KEY + code, response.body);
 }
 
 engine::Routine ServerInfoController::FetchRemote(std::string code) {
   engine::Log::Info("Getting language: " + code);
-  std::optional<std::string> localized;
+  std::optional<ObjectsDictionary> localized;
   co_await FetchList(code, localized);
   if (!localized) co_return;
-  if (code == LANGUAGE_CN || code == LANGUAGE_JA) localized = SpaceFullWidthPunctuation(*localized);
-  try {
-    if (code == DEFAULT_LANGUAGE) {
-      SetObjectsList(GetObjects(*localized), nullptr);
-      co_return;
-    }
-    std::optional<std::string> english;
-    co_await FetchList(DEFAULT_LANGUAGE, english);
-    if (!english) co_return;
-    const ObjectsDictionary defaults = GetObjects(*english);
-    SetObjectsList(GetObjects(*localized), &defaults);
-  } catch (const std::exception& error) {
-    engine::Log::Error(std::string("the server's geo-object list is not valid: ") + error.what());
+  if (code == DEFAULT_LANGUAGE) {
+    SetObjectsList(std::move(*localized), nullptr);
+    co_return;
   }
+  std::optional<ObjectsDictionary> english;
+  co_await FetchList(DEFAULT_LANGUAGE, english);
+  if (english) SetObjectsList(std::move(*localized), &*english);
 }
 
 }  // namespace ServerControl

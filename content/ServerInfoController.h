@@ -43,8 +43,10 @@ class ServerInfoController : public Singleton<ServerInfoController> {
   void PublishLocalList(const std::string& code);
   void DropCaches();
   engine::Routine FetchRemote(std::string code);
-  // The list for a language from the server, stored when not empty; nothing on failure.
-  engine::Routine FetchList(std::string code, std::optional<std::string>& out);
+  // The list for a language from the server, stored as received when it parses into at least
+  // one object; nothing on any failure (the cache then stays as it was).
+  engine::Routine FetchList(std::string code, std::optional<ObjectsDictionary>& out);
+  static std::optional<ObjectsDictionary> UsableList(const std::string& code, const std::string& body);
 
   ObjectsDictionary objectsInfoList_;
   bool objectListSetted_ = false;

@@ -181,6 +181,42 @@ TEST_F(CatalogueTest, ServerFailuresAreSilent) {
   EXPECT_EQ(catalogue->ListUrl("RU").substr(catalogue->ListUrl("RU").find("api/")), "api/v1/geo-objects?locale=RU&limit=400");
 }
 
+// Parsed before anything is kept: an answer that is not a list of at least one object is a
+// failed answer, which leaves the published list and the cache as they were.
+TEST_F(CatalogueTest, UnusableAnswersLeaveTheListAndTheCacheAsTheyWere) {
+  const std::string deep = "{\"items\":[{\"default_name\":\"France\",\"name\":" + std::string(300000, '[') +
+                           std::string(300000, ']') + "}]}";
+  const std::string cached = List({Item("France", "Frankreich (gespeichert)")});
+  const std::string good = List({Item("France", "Frankreich")});
+  const char* bodies[] = {"{}", "null", "[]", "42", "\"text\"", "{\"items\": {}}", "{\"items\": []}",
+                          "<html>oops</html>"};
+  std::vector<std::pair<std::string, std::string>> cases;  // the spoiled locale, its answer
+  for (const char* body : bodies) cases.emplace_back("DE", body);
+  cases.emplace_back("DE", List({Item("France", "Twice"), Item("France", "Again")}));
+  cases.emplace_back("DE", deep);
+  cases.emplace_back("EN", "{}");
+  cases.emplace_back("EN", deep);
+  for (const auto& [locale, body] : cases) {
+    const std::string what = locale + ": " + body.substr(0, 40);
+    Restart();
+    PrefStore::DeleteAll();
+    PrefStore::SetString("LocalObjectsInfo_DE", cached);
+    PrefStore::SetString("LocalObjectsInfo_EN", List({Item("France", "France (stored)")}));
+    ClearAnswers();
+    Answer("DE", good);
+    Answer("EN", List({Item("France", "France")}));
+    Answer(locale, body);
+    publications = 0;
+    ServerInfoController* catalogue = Start("German");
+    EXPECT_TRUE(StepUntil([&] { return Http::ActiveCount() == 0; })) << what;
+    Step(3);
+    EXPECT_EQ(publications, 1) << what << ": only the cached list";
+    EXPECT_EQ(NameOf(*catalogue, "France"), "Frankreich (gespeichert)") << what;
+    EXPECT_EQ(PrefStore::GetString("LocalObjectsInfo_" + locale), locale == "DE" ? cached : List({Item("France", "France (stored)")}))
+        << what;
+  }
+}
+
 TEST(ListFormatTest, Rejections) {
   EXPECT_THROW(ParseObjectsList("{"), std::invalid_argument);
   EXPECT_THROW(ParseObjectsList(List({json{{"name", "no id"}}})), std::invalid_argument);
@@ -190,6 +226,22 @@ TEST(ListFormatTest, Rejections) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_FALSE(list.Find("A")->name().has_value()) << "a JSON null name is absent";
   EXPECT_EQ(list.begin()->defaultName, "A") << "in item order";
+}
+
+TEST(ListFormatTest, NumbersOutOfRangeReadAsZero) {
+  json item = Item("A", "a");
+  item[""] = {{"lat", "1e300"}, {"lon", 2.5}};
+  item["images"] = {{{"size", 1e10}, {"width", "nan"}, {"height", -1e12}, {"url", "u"}}, {{"size", 640}}};
+  item["model"] = {{"size", "inf"}, {"url", "m"}};
+  const auto list = ParseObjectsList(List({item}));
+  const ServerInfoObject& record = *list.Find("A");
+  EXPECT_EQ(record.coordinates, (std::pair<float, float>{0, 2.5f}));
+  ASSERT_EQ(record.imageInfos.size(), 2u);
+  EXPECT_EQ(record.imageInfos[0].size, 0);
+  EXPECT_EQ(record.imageInfos[0].width, 0);
+  EXPECT_EQ(record.imageInfos[0].height, 0);
+  EXPECT_EQ(record.imageInfos[1].size, 640);
+  EXPECT_EQ(record.modelInfo.size, 0);
 }
 
 }  // namespace
