@@ -12,8 +12,9 @@ struct Events {
 Events& E() { return engine::PerRun<Events>(); }
 }  // namespace
 
-float SoundVolume() { return engine::PrefStore::GetFloat(Definitions::SOUND_VOLUME_PREFS_KEY, 0); }
-float MusicVolume() { return engine::PrefStore::GetFloat(Definitions::MUSIC_VOLUME_PREFS_KEY, 0); }
+// A volume is a fraction; anything else in the store is damage and reads as silence.
+float SoundVolume() { return engine::PrefStore::GetFloat(Definitions::SOUND_VOLUME_PREFS_KEY, 0, 0, 1); }
+float MusicVolume() { return engine::PrefStore::GetFloat(Definitions::MUSIC_VOLUME_PREFS_KEY, 0, 0, 1); }
 
 void SetSoundVolume(float volume) {
   engine::PrefStore::SetFloat(Definitions::SOUND_VOLUME_PREFS_KEY, volume);

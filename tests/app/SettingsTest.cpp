@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/BoolPrefStore.h"
 #include "app/Definitions.h"
 #include "app/QuitManager.h"
@@ -41,6 +43,15 @@ TEST_F(SettingsTest, VolumesStoreBeforeTheyAnnounce) {
   UserSettings::SetSoundVolume(0.2f);
   EXPECT_EQ(sounds, 1);
   EXPECT_FLOAT_EQ(UserSettings::SoundVolume(), 0.2f);
+}
+
+TEST_F(SettingsTest, ADamagedStoredVolumeReadsAsSilence) {
+  for (const float damaged : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3.0f, -0.5f}) {
+    PrefStore::SetFloat("music", damaged);
+    PrefStore::SetFloat("sound", damaged);
+    EXPECT_EQ(UserSettings::MusicVolume(), 0) << damaged;
+    EXPECT_EQ(UserSettings::SoundVolume(), 0) << damaged;
+  }
 }
 
 TEST_F(SettingsTest, EachSessionsCounterCountsARun) {
