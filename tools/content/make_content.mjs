@@ -10,9 +10,10 @@
 // (twemoji, CC-BY 4.0, turned into PNG with rsvg-convert). A source that breaks a rule stops the
 // tool with the file and the field named, before anything is written.
 //
-// Country facts come from public data packages installed into a throw-away folder:
-// CLDR (Unicode license: localized country and language names, populations) and
-// world-countries (ODbL: capitals, areas, languages, currencies, positions).
+// Country facts come from public data packages installed into a throw-away folder (see
+// countries.mjs): CLDR (Unicode license: localized country, language, currency and city names,
+// populations, official languages, current currencies, number symbols) and world-countries
+// (ODbL: capitals, areas, positions).
 
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
@@ -21,9 +22,10 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { COUNTRY_PACKAGES, countryItem, loadCountryData, loadLocale } from "./countries.mjs";
 import { ContentError, OBJECT_PACKAGES, checkSurfaces, landMask, loadObjects, objectItems, renderIcons, writeObjectAssets } from "./objects.mjs";
 
-const PACKAGES = ["cldr-localenames-full@48.2.0", "cldr-core@48.2.0", "world-countries@5.1.0"];
+const PACKAGES = COUNTRY_PACKAGES;
 const COUNTRY_CATEGORY = "5fb39fc287760fde635ab186";
 
 // Language code of the lists → CLDR locale.
@@ -67,41 +69,15 @@ const work = mkdtempSync(join(tmpdir(), "terrella-content-"));
 try {
   execFileSync("npm", ["install", "--no-save", "--silent", "--prefix", work, ...PACKAGES, ...OBJECT_PACKAGES], { stdio: "inherit" });
   const require = createRequire(join(work, "node_modules", "index.js"));
-  const countries = require("world-countries");
-  const territoryInfo = require("cldr-core/supplemental/territoryInfo.json").supplemental.territoryInfo;
-  const languageAlias = require("cldr-core/supplemental/aliases.json").supplemental.metadata.alias.languageAlias;
+  const countryData = loadCountryData(require, Object.values(LOCALES));
   const renderedIcons = join(work, "icons");
   const icons = checkObjectSources(objects, require, renderedIcons);
   const lists = {};
   for (const [code, locale] of Object.entries(LOCALES)) {
-    const names = require(`cldr-localenames-full/main/${locale}/territories.json`).main[locale].localeDisplayNames.territories;
-    const languages = require(`cldr-localenames-full/main/${locale}/languages.json`).main[locale].localeDisplayNames.languages;
-    const number = new Intl.NumberFormat(locale.replace("zh", "zh-CN"));
-    const [capital, population, area, spoken, currency] = LABELS[code];
-    const languageName = (iso3, english) => {
-      const short = languageAlias[iso3]?._replacement ?? iso3;
-      return languages[short] ?? languages[iso3] ?? english;
-    };
-    const items = countries
+    const words = loadLocale(require, locale);
+    const items = countryData.countries
       .filter((c) => c.cca2 && c.latlng?.length === 2)
-      .map((c) => {
-        const summary = [];
-        if (c.capital?.length) summary.push(`${capital}: ${c.capital.join(", ")}`);
-        const people = Number(territoryInfo[c.cca2]?._population);
-        if (people > 0) summary.push(`${population}: ${number.format(people)}`);
-        if (c.area > 0) summary.push(`${area}: ${number.format(Math.round(c.area))} km²`);
-        const langs = Object.entries(c.languages ?? {}).map(([iso3, english]) => languageName(iso3, english));
-        if (langs.length) summary.push(`${spoken}: ${langs.join(", ")}`);
-        const money = Object.entries(c.currencies ?? {}).map(([iso, m]) => (m.symbol ? `${iso} (${m.symbol})` : iso));
-        if (money.length) summary.push(`${currency}: ${money.join(", ")}`);
-        return {
-          default_name: c.name.common,
-          name: names[c.cca2] ?? c.name.common,
-          description: summary.join("\n"),
-          category: COUNTRY_CATEGORY,
-          "": { lat: c.latlng[0], lon: c.latlng[1] },
-        };
-      });
+      .map((c) => countryItem(c, LABELS[code], COUNTRY_CATEGORY, countryData, words));
     items.push(...objectItems(objects, code));
     lists[code] = items;
   }
