@@ -38,6 +38,7 @@
 #include "content/ServerInfoController.h"
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
+#include "scenes/GlobeCountries.h"
 #include "scenes/SelectionLogger.h"
 #include "scenes/DesktopWindows.h"
 #include "services/analytics/EventLogger.h"
@@ -72,6 +73,7 @@ struct World {
   engine::Ref<EarthRotationModel> model;
   engine::Ref<engine::Camera> lens;
   engine::Ref<SceneObject> catcher;
+  Countries countries;
   std::shared_ptr<engine::Material> earthMaterial;
   std::shared_ptr<NightModeInfo> nightMode;
 };
@@ -194,7 +196,17 @@ void BuildCatcher(SceneObject& canvas, World& w) {
   w.catcher = &catcher->Owner();
   ui::AddImage(catcher->Owner(), {0, 0, 0, 0});
   catcher->Owner().AddComponent<EarthDetail_ClickOnGlobe>();
-  catcher->Owner().AddComponent<SelectionLogger>();
+  catcher->Owner().AddComponent<SelectionLogger>()->objectSelector = w.countries.objectSelector;
+}
+
+// The tappable models standing on the globe.
+std::vector<engine::Ref<SceneObject>> GlobeObjects(World& w) {
+  std::vector<engine::Ref<SceneObject>> objects;
+  for (engine::Transform* child : w.earth->GetTransform().Children())
+    if (child->Owner().CompareTag(EarthDetail_ClickOnGlobe::BUILDINGS_TAG) ||
+        child->Owner().CompareTag(EarthDetail_ClickOnGlobe::ANIMALS_TAG))
+      objects.emplace_back(&child->Owner());
+  return objects;
 }
 
 void BuildZoom(SceneObject& canvas, World& w) {
@@ -380,6 +392,7 @@ void BuildGlobeMainScene() {
 
   World world = BuildWorld();
   BuildModels(world);
+  world.countries = BuildCountries(*world.earth, EARTH_RADIUS, GlobeObjects(world));
   engine::Canvas* canvas = ui::CreateCanvas("MainCanvas", 0);
   BuildCatcher(canvas->Owner(), world);
   BuildZoom(canvas->Owner(), world);

@@ -5,6 +5,12 @@
 
 void SelectionLogger::OnEnable() {
   auto& s = EarthDetail_ClickOnGlobe::S();
-  ListenWhileEnabled(s.SelectGlobeObject, [](const std::string& name) { engine::Log::Info("Selected sight: " + name); });
-  ListenWhileEnabled(s.onSelectAnimal, [](const std::string& name) { engine::Log::Info("Selected animal: " + name); });
+  ListenWhileEnabled(s.SelectGlobeObject, [this](const std::string& name) {
+    engine::Log::Info("Selected sight: " + name);
+    if (objectSelector) objectSelector->SelectObject(name);
+  });
+  ListenWhileEnabled(s.onSelectAnimal, [this](const std::string& name) {
+    engine::Log::Info("Selected animal: " + name);
+    if (objectSelector) objectSelector->SelectObject(name);
+  });
 }

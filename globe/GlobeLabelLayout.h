@@ -1,0 +1,52 @@
+#pragma once
+// Keeps the names on the globe readable: a label fades out on the far side and near the limb,
+// and when two would overlap on the screen the one of higher priority (the larger country)
+// stays while the other fades out until the zoom makes room.
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Rect.h"
+
+class GlobeLabelLayout : public engine::Component {
+ public:
+  // Facing (the cosine between the surface normal and the way to the camera) at which a label
+  // starts to show, and at which it is fully shown.
+  static constexpr float FADE_START = 0.3f;
+  static constexpr float FADE_END = 0.55f;
+  static constexpr float FADE_SPEED = 5;  // opacity per second when a label comes or goes
+  static constexpr float MARGIN = 3;      // pixels kept free round each label
+
+  engine::Vector3 globeCenter{0, 0, 0};
+
+  // Lays out the label with its priority; the layout sets its `alpha` every frame.
+  void Add(engine::TextMesh& label, float priority);
+  // The label wins over every other (the chosen country's name).
+  void SetPreferred(const engine::TextMesh* label) { preferred_ = label; }
+  // The label's rectangle on the screen, pixels, as the last layout saw it (empty when hidden).
+  engine::Rect ScreenRect(const engine::TextMesh& label) const;
+  // Lays the labels out now (it also runs every frame).
+  void Arrange(float fadeStep);
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  struct Entry {
+    engine::Ref<engine::TextMesh> label;
+    float priority = 0;
+    std::string measuredText, measuredFont;
+    float widthInEms = 0;
+    float shown = 0;  // the eased opacity
+    engine::Rect rect;
+    bool placed = false;
+  };
+  float WidthInEms(Entry& entry) const;
+
+  std::vector<Entry> entries_;
+  std::vector<std::size_t> order_;
+  const engine::TextMesh* preferred_ = nullptr;
+};

@@ -1,0 +1,195 @@
+#include "scenes/GlobeCountries.h"
+
+#include <memory>
+#include <optional>
+
+#include "content/CountryData.h"
+#include "content/GlobeCountryLocalize.h"
+#include "content/WaterNameLocalize.h"
+#include "content/WorldAsset.h"
+#include "engine/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "globe/CountrySelector.h"
+#include "globe/GlobeLabelLayout.h"
+#include "globe/LabelBackdrop.h"
+#include "globe/ObjectSelector.h"
+#include "globe/TextMeshShadow.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+using engine::Vector4;
+using WorldData::SurfacePoint;
+
+// Heights above the surface, as fractions of the radius: borders under the highlight, labels
+// above both.
+constexpr float BORDER_HEIGHT = 0.0012f, HIGHLIGHT_HEIGHT = 0.002f, LABEL_HEIGHT = 0.004f;
+// The label object's scale: the backdrop's place beside its label is given in these units.
+constexpr float LABEL_SPACE_SCALE = 0.02f;
+constexpr float COUNTRY_MIN_PIXELS = 10, COUNTRY_MAX_PIXELS = 24;
+constexpr float WATER_MIN_PIXELS = 10, WATER_MAX_PIXELS = 24;
+// Oceans win a place over any country, seas over the smaller ones.
+constexpr float OCEAN_PRIORITY = 1e9f, SEA_PRIORITY = 2e5f;
+constexpr const char* CJK_FONT = "Noto Sans CJK SC";
+
+const Vector4 COUNTRY_LABEL_COLOR{1, 1, 1, 0.92f};
+const Vector4 WATER_LABEL_COLOR{0.62f, 0.8f, 1, 0.85f};
+const Vector4 SHADOW_COLOR{0, 0, 0, 1};
+const Vector4 BORDER_COLOR{1, 1, 1, 0.32f};
+const Vector4 HIGHLIGHT_COLOR{1, 0.78f, 0.25f, 0.5f};
+const Vector4 BACKDROP_COLOR{0.05f, 0.1f, 0.2f, 0};
+const Vector4 MARKER_COLOR{1, 0.85f, 0.3f, 0.45f};
+
+std::shared_ptr<engine::Material> Unlit(Vector4 color) {
+  auto material = std::make_shared<engine::Material>();
+  material->color = color;
+  material->lit = false;
+  material->transparent = true;
+  return material;
+}
+
+std::shared_ptr<engine::Mesh> HighlightMesh(const WorldData::CountryShape& country, float radius) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  for (const engine::Vector2& p : country.points) {
+    const Vector3 unit = SurfacePoint(p.x, p.y, 1);
+    mesh->positions.push_back(unit * radius * (1 + HIGHLIGHT_HEIGHT));
+    mesh->normals.push_back(unit);
+    mesh->uvs.emplace_back(0, 0);
+  }
+  mesh->indices = country.triangles;
+  return mesh;
+}
+
+void AddBorders(engine::Mesh& lines, const WorldData::CountryShape& country, float radius) {
+  std::vector<Vector3> points;
+  for (const auto& border : country.borders) {
+    points.clear();
+    for (std::uint32_t i : border)
+      points.push_back(SurfacePoint(country.points[i].x, country.points[i].y, radius * (1 + BORDER_HEIGHT)));
+    lines.AddLineStrip(points, false);
+  }
+}
+
+engine::TextMesh* AddText(SceneObject& object, float size, Vector4 color, float minPixels, float maxPixels) {
+  auto* text = object.AddComponent<engine::TextMesh>();
+  text->characterSize = size;
+  text->color = color;
+  text->facing = engine::TextMeshFacing::Camera;
+  text->minScreenPixels = minPixels;
+  text->maxScreenPixels = maxPixels;
+  text->alpha = 0;  // the layout shows it once it has found it a place
+  return text;
+}
+
+// A label with its shadow, made first so that it is drawn under the label.
+engine::TextMesh* AddLabel(SceneObject& object, float size, Vector4 color, float minPixels, float maxPixels) {
+  SceneObject* shadow = SceneObject::Create("Shadow", object.GetTransform().Parent());
+  AddText(*shadow, size, SHADOW_COLOR, minPixels, maxPixels);
+  engine::TextMesh* text = AddText(object, size, color, minPixels, maxPixels);
+  shadow->AddComponent<TextMeshShadow>()->source = text;
+  return text;
+}
+
+CountryData* BuildCountry(SceneObject& parent, const WorldData::CountryShape& country, const std::string& flags,
+                          float radius, GlobeLabelLayout& layout) {
+  SceneObject* object = SceneObject::Create(country.defaultName, &parent.GetTransform());
+  object->GetTransform().SetPosition(SurfacePoint(country.labelLatitude, country.labelLongitude, radius));
+  auto* data = object->AddComponent<CountryData>();
+  data->defaultName = country.defaultName;
+  data->previewSprite = engine::Sprite::FromTexture(country.defaultName, flags, country.flagRect);
+  if (country.HasShape()) {
+    SceneObject* highlight = SceneObject::Create("Highlight", &object->GetTransform());
+    highlight->GetTransform().SetPosition({0, 0, 0});
+    auto* renderer = highlight->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = HighlightMesh(country, radius);
+    renderer->material = Unlit(HIGHLIGHT_COLOR);
+    highlight->SetActive(false);
+    data->countryObject = highlight;
+  }
+  SceneObject* label = SceneObject::Create("Label", &object->GetTransform());
+  const Vector3 up = SurfacePoint(country.labelLatitude, country.labelLongitude, 1);
+  label->GetTransform().SetPosition(up * radius * (1 + LABEL_HEIGHT));
+  label->GetTransform().SetRotation(engine::LookRotation(-up, {0, 1, 0}));
+  label->GetTransform().SetLocalScale(Vector3(LABEL_SPACE_SCALE));
+  engine::TextMesh* text =
+      AddLabel(*label, country.labelSize * radius, COUNTRY_LABEL_COLOR, COUNTRY_MIN_PIXELS, COUNTRY_MAX_PIXELS);
+  auto* localize = label->AddComponent<GlobeCountryLocalize>();
+  localize->text = text;
+  localize->countryData = data;
+  localize->chineseFont = CJK_FONT;
+  data->countryNameText = label;
+  layout.Add(*text, country.area);
+  return data;
+}
+
+void BuildWaters(SceneObject& parent, const std::vector<WorldData::WaterName>& waters, float radius,
+                 GlobeLabelLayout& layout) {
+  for (const WorldData::WaterName& water : waters) {
+    const bool ocean = water.kind == WorldData::WaterName::Kind::Ocean;
+    for (const engine::Vector2& place : water.places) {
+      SceneObject* label = SceneObject::Create(water.names.empty() ? "Water" : water.names.front().second,
+                                               &parent.GetTransform());
+      label->GetTransform().SetPosition(SurfacePoint(place.x, place.y, radius * (1 + LABEL_HEIGHT)));
+      engine::TextMesh* text =
+          AddLabel(*label, water.labelSize * radius, WATER_LABEL_COLOR, WATER_MIN_PIXELS, WATER_MAX_PIXELS);
+      label->AddComponent<WaterNameLocalize>()->names = water.names;
+      layout.Add(*text, ocean ? OCEAN_PRIORITY : SEA_PRIORITY);
+    }
+  }
+}
+
+SceneObject* BuildBackdrop(GlobeLabelLayout& layout) {
+  SceneObject* backdrop = SceneObject::Create("CountryNameBackground");
+  backdrop->AddComponent<engine::CanvasGroup>();
+  auto* renderer = backdrop->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Quad();
+  renderer->material = Unlit(BACKDROP_COLOR);
+  auto* look = backdrop->AddComponent<LabelBackdrop>();
+  look->layout = &layout;
+  look->material = renderer->material;
+  return backdrop;
+}
+
+SceneObject* BuildMarker() {
+  SceneObject* marker = SceneObject::Create("ObjectSelection");
+  auto* renderer = marker->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Cube();
+  renderer->material = Unlit(MARKER_COLOR);
+  marker->GetTransform().SetLocalScale(Vector3(1.5f));
+  marker->SetActive(false);
+  return marker;
+}
+
+}  // namespace
+
+Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::Ref<SceneObject>> objects) {
+  SceneObject* labels = SceneObject::Create("GlobeLabels", &earth.GetTransform());
+  auto* layout = labels->AddComponent<GlobeLabelLayout>();
+  layout->globeCenter = earth.GetTransform().Position();
+  auto* selector = SceneObject::Create("CountrySelector")->AddComponent<CountrySelector>();
+  selector->countryNameTextBackground = BuildBackdrop(*layout);
+  auto* objectSelector = SceneObject::Create("ObjectSelector")->AddComponent<ObjectSelector>();
+  objectSelector->objectSelection = BuildMarker();
+  objectSelector->objectsOnGlobe = std::move(objects);
+
+  const auto asset = WorldData::WorldAsset::Load(engine::Resources::Root().parent_path() / WorldData::WorldAsset::PATH);
+  if (!asset) return {selector, objectSelector};
+  SceneObject* countries = SceneObject::Create("Countries", &earth.GetTransform());
+  auto borders = std::make_shared<engine::Mesh>();
+  for (const WorldData::CountryShape& country : asset->countries) {
+    selector->countriesData.emplace_back(BuildCountry(*countries, country, asset->flagAtlas, radius, *layout));
+    AddBorders(*borders, country, radius);
+  }
+  SceneObject* lines = SceneObject::Create("Borders", &earth.GetTransform());
+  auto* renderer = lines->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = borders;
+  renderer->material = Unlit(BORDER_COLOR);
+  BuildWaters(*labels, asset->waters, radius, *layout);
+  return {selector, objectSelector};
+}
+
+}  // namespace scenes
