@@ -1,5 +1,9 @@
 // terrella: the learning globe.
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -21,7 +25,11 @@ std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "terrella";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local/share/terrella";
-  return std::filesystem::current_path() / ".terrella";
+  // NOTE: the account's home, never the working folder, which may have been deleted.
+  if (const passwd* user = getpwuid(getuid()); user && user->pw_dir && *user->pw_dir)
+    return std::filesystem::path(user->pw_dir) / ".local/share/terrella";
+  std::error_code error;
+  return std::filesystem::temp_directory_path(error) / "terrella";
 }
 
 std::filesystem::path AssetsDir() {
@@ -32,6 +40,9 @@ std::filesystem::path AssetsDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed output (terrella | head -1) makes writes fail, which the log drops, instead of
+  // ending the run before it saves.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string error;
   const auto line = program::ParseCommandLine({argv + 1, argv + argc}, error);
   if (!line) {
