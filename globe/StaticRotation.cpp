@@ -1,5 +1,7 @@
 #include "globe/StaticRotation.h"
 
+#include <limits>
+
 #include "app/Definitions.h"
 #include "engine/PrefStore.h"
 #include "engine/Time.h"
@@ -9,7 +11,8 @@
 namespace Earth::Rotation {
 
 void StaticRotation::OnStart() {
-  rotationSpeed = engine::PrefStore::GetFloat(Definitions::ROTATION_SPEED_PREFS_KEY, settingsConfig->RotationSpeed);
+  rotationSpeed = engine::PrefStore::GetFloat(Definitions::ROTATION_SPEED_PREFS_KEY, settingsConfig->RotationSpeed, 0,
+                                              std::numeric_limits<float>::max());
   StartSpin();
   Listen(EarthSpeedRotationController::OnEarthRotationSpeedChanged(), [this](float v) { SetRotationSpeed(v); });
 }

@@ -48,6 +48,14 @@ TEST_F(RotationTest, TheSpinYieldsToADynamicMovementAndComesBack) {
   EXPECT_NEAR(Angles().y, 9, 1e-4);
 }
 
+TEST_F(RotationTest, ADamagedStoredSpeedGivesTheConfiguredSpin) {
+  PrefStore::SetFloat(Definitions::ROTATION_SPEED_PREFS_KEY, std::numeric_limits<float>::quiet_NaN());
+  auto* spin = rig->AddComponent<StaticRotation>();
+  spin->earthRotationModel = model;
+  Step(1, 0.1);
+  EXPECT_FLOAT_EQ(spin->rotationSpeed, spin->settingsConfig->RotationSpeed);
+}
+
 TEST_F(RotationTest, TheSpinStartsAfterItsDelayAtTheConfiguredSpeed) {
   auto* spin = rig->AddComponent<StaticRotation>();
   spin->earthRotationModel = model;
