@@ -338,7 +338,8 @@ void BuildSettingsDrawer(SceneObject& canvas, World& w) {
 }
 
 void BuildFrame(SceneObject& canvas) {
-  engine::RectTransform* version = ui::CreateElement("VersionLabel", canvas, {1, 0}, {1, 0}, {-220, 8}, {-12, 36});
+  // Under the right end of the time bar: clear of the corner controls at every window size.
+  engine::RectTransform* version = ui::CreateElement("VersionLabel", canvas, {0.8f, 0}, {0.8f, 0}, {-220, 4}, {0, 24});
   ui::AddText(version->Owner(), "", 14, engine::TextAnchor::LowerRight, {1, 1, 1, 0.6f});
   version->Owner().AddComponent<VersionConfigs>();
   engine::Button* exit = ui::CreateIconButton("ExitButton", canvas, {1, 1}, {-62, -62}, {-14, -14}, 0xF00D);
@@ -394,6 +395,7 @@ void BuildGlobeMainScene() {
   BuildModels(world);
   world.countries = BuildCountries(*world.earth, EARTH_RADIUS, GlobeObjects(world));
   engine::Canvas* canvas = ui::CreateCanvas("MainCanvas", 0);
+  canvas->referenceResolution = {1280, 720};
   BuildCatcher(canvas->Owner(), world);
   BuildZoom(canvas->Owner(), world);
   BuildTimeOfDay(canvas->Owner());

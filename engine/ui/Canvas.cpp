@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/EnabledList.h"
 #include "engine/SceneManager.h"
@@ -9,7 +10,14 @@
 
 namespace engine {
 
-float Canvas::ScaleFactor() const { return scaleFactor > 0 ? scaleFactor : Screen::Dpi() / Screen::DEFAULT_DPI; }
+float Canvas::ScaleFactor() const {
+  if (scaleFactor > 0) return scaleFactor;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return Screen::Dpi() / Screen::DEFAULT_DPI;
+  const float byWidth = std::log(static_cast<float>(Screen::Width()) / referenceResolution.x);
+  const float byHeight = std::log(static_cast<float>(Screen::Height()) / referenceResolution.y);
+  const float scale = std::exp(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+  return std::clamp(scale, minScale, maxScale);
+}
 
 void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
 void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }

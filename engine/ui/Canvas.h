@@ -2,14 +2,22 @@
 // The root of a tree of interface elements, drawn over the screen in sort order.
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 
 class Canvas : public Component {
  public:
   int sortOrder = 0;
-  // Screen pixels per interface unit; 0 takes the display's density (dpi / 96).
+  // Screen pixels per interface unit; 0 takes the display's density (dpi / 96), unless a
+  // reference resolution is set: then the scale follows the screen's size.
   float scaleFactor = 0;
+  // With a non-zero reference resolution, the interface scales with the screen: by the width
+  // (match 0), the height (match 1) or between them on a logarithmic scale, within the bounds.
+  Vector2 referenceResolution{0, 0};
+  float matchWidthOrHeight = 0.5f;
+  float minScale = 0.75f;
+  float maxScale = 2;
 
   float ScaleFactor() const;
   // Canvases of the loaded scenes that are active, lowest sort order first (drawn first).
