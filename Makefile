@@ -1,8 +1,9 @@
 # Front door: every target first makes sure the Debian packages are there.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 ARGS ?=
 
-.PHONY: setup build run test test-asan bench clean
+.PHONY: setup build run install test test-asan bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -13,6 +14,9 @@ build: setup
 
 run: build
 	./build/release/program/terrella $(ARGS)
+
+install: build
+	cmake --install build/release --prefix $(PREFIX)
 
 test: setup
 	cmake --preset debug >/dev/null

@@ -32,8 +32,14 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::temp_directory_path(error) / "terrella";
 }
 
+// TERRELLA_ASSETS, else the installed copy beside the program (PREFIX/share/terrella/assets), else
+// the source tree's.
 std::filesystem::path AssetsDir() {
   if (const char* assets = std::getenv("TERRELLA_ASSETS"); assets && *assets) return assets;
+  std::error_code ignored;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  const std::filesystem::path installed = program.parent_path().parent_path() / "share/terrella/assets";
+  if (!program.empty() && std::filesystem::is_directory(installed, ignored)) return installed;
   return TERRELLA_ASSETS_DIR;
 }
 

@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlPlatform.h"
 
+#include <stb/stb_image.h>
+
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
@@ -59,6 +61,39 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     case SDLK_RSHIFT: return engine::Key::Shift;
     default: return std::nullopt;
   }
+}
+
+struct WindowPlace {
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int width = 0, height = 0;
+};
+
+// A window larger than the display's usable area (less panels and docks) opens at that size, on it.
+WindowPlace PlaceWindow(const PlatformOptions& options) {
+  WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  SDL_Rect usable;
+  if (options.headless || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return place;
+  if (place.width <= usable.w && place.height <= usable.h) return place;
+  place.width = std::min(place.width, usable.w);
+  place.height = std::min(place.height, usable.h);
+  place.x = usable.x + (usable.w - place.width) / 2;
+  place.y = usable.y + (usable.h - place.height) / 2;
+  return place;
+}
+
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    engine::Log::Warning("no window icon: cannot read " + file.string());
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface) {
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+  stbi_image_free(pixels);
 }
 
 // Window points to drawable pixels, origin at the lower left.
@@ -175,8 +210,9 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
-  w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+  const WindowPlace place = PlaceWindow(options);
+  w.window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
+  if (w.window && !options.headless) SetWindowIcon(w.window, options.assetsRoot / "desktop" / "terrella.png");
   if (w.window) w.context = SDL_GL_CreateContext(w.window);
   if (!w.window || !w.context) {
     engine::Log::Error(std::string("no OpenGL 3.3 window can be made: ") + SDL_GetError());
