@@ -1,8 +1,8 @@
 #pragma once
-// Draws the engine's scene and interface with OpenGL 3.3: the main camera's view (star field
-// or colour, lit meshes, the globe's day and night blend, glows, text standing in space), then
-// the canvases in sort order (images plain, sliced or filled; text; clipping; group opacity),
-// batched by texture. A frame whose draw list equals the last one is not drawn again.
+// Draws the engine's draw list with OpenGL 3.3: the star field or the clear colour, lit meshes
+// (the globe's day and night blend, line meshes), glows and text in space, then the interface's
+// batches, each with its texture and clip. Glyphs are rasterized into the atlas on first use.
+// A frame whose draw list equals the last one is not drawn again.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,30 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/GlShaders.h"
 #include "backend/sdl/GlTextures.h"
-#include "engine/Math.h"
-#include "engine/render/Mesh.h"
-#include "engine/ui/Rect.h"
-
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
+#include "backend/sdl/GlyphRasterizer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
 
 namespace backend {
 
-// A corner of a textured quad; its depth is tested at the anchor (a billboard's own position).
-struct SpriteVertex {
-  float x, y, z, u, v, r, g, b, a;
-  float anchorX, anchorY, anchorZ;
-};
-
 class GlRenderer {
  public:
-  GlRenderer(std::filesystem::path assetsRoot, std::shared_ptr<FontLibrary> fonts);
+  explicit GlRenderer(std::filesystem::path assetsRoot);
   ~GlRenderer();
 
   // Builds this frame's draw list and draws it when it changed (or when forced); true when drawn.
@@ -41,65 +28,41 @@ class GlRenderer {
   // The last drawn frame as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& file) const;
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  // Meshes with a copy on the GPU (those drawn lately whose owners still hold them).
+  std::size_t MeshesOnGpu() const { return meshes_.size(); }
 
  private:
-  struct Batch {
-    GLuint texture = 0;
-    bool glow = false;
-    bool clipped = false;
-    engine::Rect clip;
-    std::vector<SpriteVertex> vertices;
-  };
-  struct MeshDraw {
-    std::shared_ptr<engine::Mesh> mesh;
-    engine::Matrix4 model;
-    engine::Material material;
-    float depth;
-  };
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
     GLenum mode = GL_TRIANGLES;
     std::uint64_t version = 0;
-    std::shared_ptr<engine::Mesh> keep;
+    std::weak_ptr<const engine::Mesh> source;
+    std::uint64_t lastDrawn = 0;  // frame number
   };
 
-  void BuildScene();
-  void BuildInterface();
-  void WalkElement(engine::Transform& t, float alpha, bool clipped, engine::Rect clip);
-  void AddImage(const engine::Image& image, float alpha, bool clipped, const engine::Rect& clip);
-  void AddText(const engine::Text& text, float alpha, bool clipped, const engine::Rect& clip);
-  void AddTextMeshes(std::vector<Batch>& out);
-  void AddQuad(std::vector<Batch>& out, GLuint texture, bool clipped, const engine::Rect& clip, engine::Vector3 a,
-               engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, engine::Rect uv, engine::Vector4 color,
-               bool glow = false, const engine::Vector3* anchor = nullptr);
-  std::uint64_t Hash() const;
   void Draw();
   void DrawStars();
-  void DrawMeshes(const std::vector<MeshDraw>& draws);
-  void DrawBatches(const std::vector<Batch>& batches, const engine::Matrix4& transform, bool depthTest);
-  GpuMesh& Upload(const std::shared_ptr<engine::Mesh>& mesh);
+  void DrawMeshes(const std::vector<engine::MeshDraw>& draws);
+  using Placed = std::vector<std::vector<engine::DrawVertex>>;  // per batch: its glyphs' quads
+  void DrawBatches(const std::vector<engine::DrawBatch>& batches, const Placed& placed,
+                   const engine::Matrix4& transform);
+  // Turns the text runs of every glyph batch into quads of the atlas.
+  void PlaceGlyphs();
+  void PlaceRuns(const engine::DrawBatch& batch, std::vector<engine::DrawVertex>& out);
+  GpuMesh& Upload(const std::shared_ptr<const engine::Mesh>& mesh);
+  void EvictMeshes();
 
-  std::shared_ptr<FontLibrary> fonts_;
+  engine::DrawListBuilder builder_;
+  engine::DrawList list_;
+  GlyphRasterizer glyphs_;
   TextureCache textures_;
   GlyphAtlas atlas_;
   GlProgram spriteProgram_, meshProgram_, starProgram_;
   GLuint spriteVao_ = 0, spriteVbo_ = 0, starVao_ = 0, starVbo_ = 0;
   GLsizei starCount_ = 0;
   std::map<const engine::Mesh*, GpuMesh> meshes_;
-
-  // This frame's draw list.
-  bool hasCamera_ = false;
-  bool stars_ = false;
-  engine::Vector4 clearColor_{0, 0, 0, 1};
-  engine::Matrix4 view_{1}, projection_{1};
-  engine::Vector3 cameraPosition_{0};
-  std::vector<engine::Vector3> lightDirections_, lightColors_;
-  float ambient_ = 0.15f;
-  std::vector<MeshDraw> opaque_, transparent_;
-  std::vector<Batch> worldBatches_;  // glows and text in space
-  std::vector<Batch> uiBatches_;
-  int width_ = 1, height_ = 1;
+  Placed placedWorld_, placedInterface_;  // this frame's
 
   std::uint64_t lastHash_ = 0;
   std::uint64_t framesDrawn_ = 0;

@@ -42,16 +42,18 @@ const char* SPRITE_VS = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec3 anchor;
+layout(location = 3) in vec3 depthAnchor;
+layout(location = 4) in vec2 uvPixels;
 uniform mat4 transform;
+uniform vec2 pictureSize;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vUv = uv;
+  vUv = uv + uvPixels / pictureSize;
   vColor = color;
   gl_Position = transform * vec4(position, 1.0);
-  // The whole quad takes the depth of its anchor, so a billboard is hidden or shown as one.
-  vec4 a = transform * vec4(anchor, 1.0);
+  // A quad takes the depth of its anchor, so a billboard is hidden or shown as one.
+  vec4 a = transform * vec4(depthAnchor, 1.0);
   gl_Position.z = a.z / a.w * gl_Position.w;
 })";
 

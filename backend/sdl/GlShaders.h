@@ -10,8 +10,8 @@ struct GlProgram {
   GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
 };
 
-// Flat 2D and billboard drawing: position, texture coordinates, colour; a texture that is
-// either a picture or the glyph atlas; an optional radial glow.
+// Flat 2D and billboard drawing of draw-list vertices: a texture that is a picture (its size in
+// `pictureSize` for coordinates in pixels) or the glyph atlas; an optional radial glow.
 GlProgram CompileSpriteProgram();
 // Meshes: lit or unlit colour × texture, and the globe's day and night blend.
 GlProgram CompileMeshProgram();

@@ -66,10 +66,10 @@ GlyphAtlas::GlyphAtlas() {
 
 GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
 
-const AtlasGlyph& GlyphAtlas::Get(const FontLibrary& fonts, int face, std::uint32_t glyph, int pixelSize) {
+const AtlasGlyph& GlyphAtlas::Get(const GlyphRasterizer& glyphs, int face, std::uint32_t glyph, int pixelSize) {
   const auto key = std::make_tuple(face, glyph, pixelSize);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  const GlyphBitmap bitmap = fonts.Rasterize(face, glyph, pixelSize);
+  const GlyphBitmap bitmap = glyphs.Rasterize(face, glyph, pixelSize);
   if (penX_ + bitmap.width + 1 > SIZE) {
     penX_ = 1;
     penY_ += rowHeight_ + 1;

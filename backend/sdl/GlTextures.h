@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/GlyphRasterizer.h"
 #include "engine/ui/Rect.h"
 
 namespace backend {
@@ -46,7 +46,7 @@ class GlyphAtlas {
   ~GlyphAtlas();
   // The glyph at the pixel size, rasterized on first use. When the atlas is full it starts
   // afresh (the glyphs of later frames come back as they are used).
-  const AtlasGlyph& Get(const FontLibrary& fonts, int face, std::uint32_t glyph, int pixelSize);
+  const AtlasGlyph& Get(const GlyphRasterizer& glyphs, int face, std::uint32_t glyph, int pixelSize);
   GLuint Texture() const { return texture_; }
   // Changes each time the atlas starts afresh.
   int Generation() const { return generation_; }

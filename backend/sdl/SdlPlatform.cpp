@@ -12,7 +12,6 @@
 #include <optional>
 #include <thread>
 
-#include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/SdlAudio.h"
 #include "engine/Application.h"
@@ -223,11 +222,9 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   UpdateScreen(w.window);
   ListResolutions(w.window);
 
-  auto fonts = FontLibrary::Shared();
-  engine::TextMeasurer::Install(fonts);
   int exitCode = 0;
   {
-    GlRenderer renderer(options.assetsRoot, fonts);
+    GlRenderer renderer(options.assetsRoot);
     // Without a window there is nobody to listen: headless runs stay silent.
     std::unique_ptr<SdlAudio> audio = options.headless ? nullptr : std::make_unique<SdlAudio>(options.assetsRoot);
     bool drew = false;
@@ -250,6 +247,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       if (stats) {
         ++stats->framesRun;
         stats->framesDrawn += drew ? 1 : 0;
+        stats->meshesOnGpu = renderer.MeshesOnGpu();
       }
       // An idle frame: nothing changed, nothing drawn; rest instead of spinning.
       if (!drew && !options.headless && rate <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
@@ -260,7 +258,6 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       if (!renderer.SaveScreenshot(options.screenshot)) exitCode = exitCode ? exitCode : 4;
     }
   }
-  engine::TextMeasurer::Install(nullptr);
   return exitCode;
 }
 

@@ -21,6 +21,7 @@ struct PlatformOptions {
 struct PlatformStats {
   std::uint64_t framesRun = 0;
   std::uint64_t framesDrawn = 0;  // frames whose picture changed and was drawn
+  std::size_t meshesOnGpu = 0;    // at the end of the run
 };
 
 // Runs the engine's frames in a window until quit (or for `frames` frames); returns the exit

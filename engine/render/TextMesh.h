@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/TextLayoutCache.h"
 
 namespace engine {
 
@@ -26,6 +27,14 @@ class TextMesh : public Component {
   float maxScreenPixels = 0;
   // The owner's fade (the far side, the limb), times the colour's alpha.
   float alpha = 1;
+
+  // The glyphs of the text for drawing, laid out again only when the text or font changes.
+  const TextLayout& GlyphLayout(int pixelSize) const {
+    return layoutCache_.Get({text, font, static_cast<float>(pixelSize), 0, 1, true});
+  }
+
+ private:
+  mutable TextLayoutCache layoutCache_;
 };
 
 }  // namespace engine

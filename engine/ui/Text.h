@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayoutCache.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ class Text : public Graphic {
   std::vector<int> LineStartIndices() const { return Layout().lineStarts; }
   float PreferredWidth() const;
   float PreferredHeight() const;
+  // The request's layout with its glyphs, kept while the request stays the same (drawing).
+  const TextLayout& GlyphLayout(const TextLayoutRequest& request) const { return layoutCache_.Get(request); }
+
+ private:
+  mutable TextLayoutCache layoutCache_;
 };
 
 }  // namespace engine

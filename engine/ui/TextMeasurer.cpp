@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "engine/Culture.h"
+#include "engine/text/TextShaper.h"
 
 namespace engine {
 namespace {
-
-std::shared_ptr<const TextMeasurer>& Installed() {
-  static std::shared_ptr<const TextMeasurer> measurer;
-  return measurer;
-}
 
 bool IsWide(char32_t c) {
   return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
@@ -19,17 +15,13 @@ bool IsWide(char32_t c) {
 
 }  // namespace
 
-const TextMeasurer& TextMeasurer::Current() {
-  static const FallbackTextMeasurer fallback;
-  return Installed() ? *Installed() : fallback;
-}
-
-void TextMeasurer::Install(std::shared_ptr<const TextMeasurer> measurer) { Installed() = std::move(measurer); }
+const TextMeasurer& TextMeasurer::Current() { return TextShaper::Shared(); }
 
 TextLayout FallbackTextMeasurer::Layout(const TextLayoutRequest& request) const {
   const std::u32string text = DecodeUtf8(request.text);
   TextLayout layout;
   layout.lineHeight = request.fontSize * 1.2f * request.lineSpacing;
+  layout.ascent = request.fontSize;
   auto advance = [&](char32_t c) { return request.fontSize * (IsWide(c) ? 1.0f : 0.5f); };
   int lineStart = 0;
   float lineWidth = 0;
@@ -66,6 +58,7 @@ TextLayout FallbackTextMeasurer::Layout(const TextLayoutRequest& request) const 
     }
   }
   endLine(static_cast<int>(text.size()), lineWidth);
+  if (request.glyphs) layout.lineGlyphs.resize(layout.lineStarts.size());
   layout.size = {*std::max_element(layout.lineWidths.begin(), layout.lineWidths.end()),
                  layout.lineHeight * static_cast<float>(layout.lineStarts.size())};
   return layout;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <tuple>
 
-#include "backend/sdl/FontLibrary.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
@@ -291,29 +291,25 @@ TEST_F(RenderTest, AStillSceneIsDrawnOnceAndAMovingOneEveryFrame) {
   }
 }
 
-TEST(FontLibraryTest, EveryScriptHasARealFace) {
-  const auto fonts = backend::FontLibrary::Shared();
-  ASSERT_TRUE(fonts->HasFaces());
-  for (const char32_t c : {U'W', U'Ж', U'中', U'語', U'한', U'ع', U'😀'}) {
-    int face = -1;
-    std::uint32_t glyph = 0;
-    EXPECT_TRUE(fonts->FindGlyph("", c, face, glyph)) << static_cast<std::uint32_t>(c);
-  }
-  int face = -1;
-  std::uint32_t glyph = 0;
-  EXPECT_TRUE(fonts->FindGlyph("FontAwesome", 0xF04C, face, glyph)) << "the pause icon";
-}
-
-TEST(FontLibraryTest, LinesBreakAtWordsAndFollowTheWidth) {
-  const auto fonts = backend::FontLibrary::Shared();
-  const TextLayout one = fonts->Layout({"The quick brown fox", "", 20, 0, 1});
-  ASSERT_EQ(one.lineStarts.size(), 1u);
-  const TextLayout wrapped = fonts->Layout({"The quick brown fox", "", 20, one.size.x * 0.6f, 1});
-  ASSERT_EQ(wrapped.lineStarts.size(), 2u);
-  EXPECT_EQ(wrapped.lineStarts[1], 10) << "breaks before \"brown\"";
-  const TextLayout cjk = fonts->Layout({"日本語のテキストです", "", 20, 90, 1});
-  EXPECT_GE(cjk.lineStarts.size(), 2u) << "East Asian text breaks between characters";
-  EXPECT_EQ(fonts->Layout({"a\nb", "", 20, 0, 1}).lineStarts, (std::vector<int>{0, 2}));
+TEST_F(RenderTest, AMeshNobodyDrawsAnyMoreLeavesTheGpu) {
+  // Gives its renderer a new mesh every frame; each old one is dropped.
+  struct Reshaper : Component {
+    void OnUpdate() override { GetComponent<MeshRenderer>()->mesh = Mesh::Sphere(1, 8 + Time::FrameCount() % 2, 4); }
+  };
+  SceneManager::SetBuildList({{"Known", [] {
+                                 BuildKnownScene();
+                                 FindObject("ball")->AddComponent<Reshaper>();
+                               }}});
+  SceneManager::LoadScene(0);
+  backend::PlatformOptions options;
+  options.headless = true;
+  options.unpaced = true;
+  options.frames = 30;
+  options.assetsRoot = TERRELLA_ASSETS_DIR;
+  backend::PlatformStats stats;
+  ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+  EXPECT_EQ(stats.framesDrawn, 30u);
+  EXPECT_EQ(stats.meshesOnGpu, 2u) << "the quad and this frame's ball";
 }
 
 }  // namespace

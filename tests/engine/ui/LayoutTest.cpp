@@ -78,14 +78,14 @@ TEST_F(LayoutTest, VerticalListFitsItsContent) {
 TEST_F(LayoutTest, TextLinesBreakAtTheWidth) {
   RectTransform* rt = Box("label", {0, 0}, {100, 50});
   auto* text = rt->Owner().AddComponent<Text>();
-  text->fontSize = 20;  // the fallback measurer: 10 units a Latin character, 20 a wide one
+  text->fontSize = 20;  // DejaVu Sans and WenQuanYi Micro Hei, as on the screen
   text->text = "one two three";
   EXPECT_EQ(text->LineStartIndices(), (std::vector<int>{0, 8}));
   text->text = "日本語のテキスト";
   EXPECT_EQ(text->LineStartIndices(), (std::vector<int>{0, 5}));
   text->wrap = false;
   EXPECT_EQ(text->LineStartIndices(), (std::vector<int>{0}));
-  EXPECT_FLOAT_EQ(text->PreferredHeight(), 24);
+  EXPECT_NEAR(text->PreferredHeight(), 23.44f, 0.01f) << "one line of DejaVu Sans, 1.17 em";
 }
 
 }  // namespace

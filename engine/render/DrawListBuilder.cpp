@@ -1,0 +1,334 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr int MAX_LIGHTS = 4;
+constexpr int RADIAL_WEDGES = 64;  // wedges of a full radial fill
+// NOTE: no script sets a line of text narrower than this many ems a character on average, so a
+// label is cut to what its rectangle can show before it is shaped.
+constexpr float NARROWEST_ADVANCE = 0.2f;
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// A texture rectangle: `unit` in 0..1 of the picture plus `pixels` of it (sprites count in
+// pixels; only the backend knows a picture's size).
+struct UvRect {
+  Rect unit;
+  Rect pixels;
+};
+
+struct Uv {
+  Vector2 unit, pixels;
+};
+
+// The point at fractions (s, t) across the texture rectangle.
+Uv Across(const UvRect& uv, float s, float t) {
+  return {{uv.unit.x + s * uv.unit.width, uv.unit.y + t * uv.unit.height},
+          {uv.pixels.x + s * uv.pixels.width, uv.pixels.y + t * uv.pixels.height}};
+}
+
+DrawVertex Vertex(Vector3 p, Uv uv, Vector4 color) { return {p, uv.unit, uv.pixels, color, p}; }
+
+// Two triangles for the quad a-b-c-d (lower left, upper left, upper right, lower right).
+void AddQuad(DrawBatch& batch, Vector3 a, Vector3 b, Vector3 c, Vector3 d, const UvRect& uv, Vector4 color) {
+  const DrawVertex va = Vertex(a, Across(uv, 0, 0), color), vb = Vertex(b, Across(uv, 0, 1), color);
+  const DrawVertex vc = Vertex(c, Across(uv, 1, 1), color), vd = Vertex(d, Across(uv, 1, 0), color);
+  batch.vertices.insert(batch.vertices.end(), {va, vb, vc, va, vc, vd});
+}
+
+void AddRect(DrawBatch& batch, const Rect& r, const UvRect& uv, Vector4 color) {
+  AddQuad(batch, {r.x, r.y, 0}, {r.x, r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.y, 0}, uv, color);
+}
+
+// The first code points of the text, as many as the budget (the whole text when it is shorter).
+std::string Cut(const std::string& text, std::size_t budget) {
+  if (text.size() <= budget) return text;  // bytes bound the code points
+  std::size_t bytes = 0, characters = 0;
+  while (bytes < text.size() && characters < budget) {
+    ++bytes;
+    while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+    ++characters;
+  }
+  return text.substr(0, bytes);
+}
+
+}  // namespace
+
+void DrawListBuilder::Build(DrawList& list) {
+  list_ = &list;
+  list.Clear();
+  list.width = Screen::Width();
+  list.height = Screen::Height();
+  BuildView();
+  for (Canvas* canvas : Canvas::InDrawOrder()) WalkElement(canvas->GetTransform(), 1, {});
+  list_ = nullptr;
+}
+
+DrawBatch& DrawListBuilder::BatchFor(std::vector<DrawBatch>& batches, const DrawTexture& texture, const Clip& clip) {
+  if (batches.empty() || !(batches.back().texture == texture) || batches.back().clipped != clip.clipped ||
+      (clip.clipped && !(batches.back().clip == clip.rect)))
+    batches.push_back({texture, clip.clipped, clip.clipped ? clip.rect : Rect{}, {}, {}});
+  return batches.back();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The camera's view
+
+void DrawListBuilder::BuildView() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  DrawList& list = *list_;
+  list.hasCamera = true;
+  list.clearColor = camera->clearColor;
+  list.stars = camera->background == CameraBackground::StarField;
+  list.view = camera->ViewMatrix();
+  list.projection = camera->ProjectionMatrix();
+  list.cameraPosition = camera->GetTransform().Position();
+  list.ambient = 0;
+  std::vector<const ParticleEffect*> glows;
+  std::vector<const TextMesh*> labels;
+  for (Component* component : AllComponents()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* light = dynamic_cast<Light*>(component)) {
+      if (static_cast<int>(list.lights.size()) >= MAX_LIGHTS) continue;
+      list.lights.push_back({light->GetTransform().Forward(), Vector3(light->color) * light->intensity});
+      list.ambient = std::max(list.ambient, light->ambient);
+    } else if (auto* renderer = dynamic_cast<MeshRenderer*>(component)) {
+      if (!renderer->mesh || !renderer->material) continue;
+      const Matrix4 model = renderer->GetTransform().LocalToWorldMatrix();
+      const float depth = glm::length(Vector3(model[3]) - list.cameraPosition);
+      (renderer->material->transparent ? list.transparent : list.opaque)
+          .push_back({renderer->mesh, model, *renderer->material, depth});
+    } else if (auto* glow = dynamic_cast<ParticleEffect*>(component)) {
+      if (glow->playing) glows.push_back(glow);
+    } else if (auto* label = dynamic_cast<TextMesh*>(component)) {
+      labels.push_back(label);
+    }
+  }
+  if (list.lights.empty()) list.ambient = 1;  // nothing lights the scene: show it unshaded
+  std::sort(list.transparent.begin(), list.transparent.end(),
+            [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+  // Glows face the camera.
+  const Matrix4 cameraToWorld = glm::inverse(list.view);
+  const Vector3 right = Vector3(cameraToWorld[0]), up = Vector3(cameraToWorld[1]);
+  for (const ParticleEffect* glow : glows) {
+    const Vector3 c = glow->GetTransform().Position();
+    const float r = glow->maxParticleSize;
+    AddQuad(BatchFor(list.world, {DrawTextureKind::Glow, {}}, {}), c - right * r - up * r, c - right * r + up * r,
+            c + right * r + up * r, c + right * r - up * r, {{0, 0, 1, 1}, {}}, glow->color);
+  }
+  for (const TextMesh* label : labels) AddTextMesh(*label);
+}
+
+void DrawListBuilder::AddTextMesh(const TextMesh& label) {
+  const float alpha = label.color.a * Clamp01(label.alpha);
+  if (label.text.empty() || alpha <= 0) return;
+  const DrawList& list = *list_;
+  const Matrix4 cameraToWorld = glm::inverse(list.view);
+  const Vector3 anchor = label.GetTransform().Position();
+  float size = label.characterSize;
+  const float distance = glm::dot(anchor - list.cameraPosition, Vector3(cameraToWorld[2]));
+  if (distance > 0 && (label.minScreenPixels > 0 || label.maxScreenPixels > 0)) {
+    // Pixels of screen height the em takes at the label's distance.
+    const float pixels = size * static_cast<float>(list.height) * list.projection[1][1] / 2 / distance;
+    float held = pixels;
+    if (label.maxScreenPixels > 0) held = std::min(held, label.maxScreenPixels);
+    if (label.minScreenPixels > 0) held = std::max(held, label.minScreenPixels);
+    size *= held / pixels;
+  }
+  const TextLayout& layout = label.GlyphLayout(TEXT_MESH_PIXELS);
+  const float unit = size / TEXT_MESH_PIXELS;
+  const bool billboard = label.facing == TextMeshFacing::Camera;
+  const Matrix4 model = label.GetTransform().LocalToWorldMatrix();
+  TextRun run;
+  run.pixelSize = TEXT_MESH_PIXELS;
+  run.color = {Vector3(label.color), alpha};
+  run.origin = billboard ? anchor : Vector3(model[3]);
+  run.right = (billboard ? Vector3(cameraToWorld[0]) : Vector3(model[0])) * unit;
+  run.up = (billboard ? Vector3(cameraToWorld[1]) : Vector3(model[1])) * unit;
+  const float totalHeight = layout.size.y;
+  if (billboard) {
+    // NOTE: a billboard on a curved surface is depth-tested at its position lifted towards the
+    // camera by half its larger side, so the surface bulging under its corners does not cut it.
+    run.anchored = true;
+    run.depthAnchor =
+        anchor + glm::normalize(list.cameraPosition - anchor) * (std::max(layout.size.x, totalHeight) * unit / 2);
+  }
+  for (std::size_t l = 0; l < layout.lineGlyphs.size(); ++l) {
+    const float baseline = totalHeight / 2 - layout.ascent - layout.lineHeight * static_cast<float>(l);
+    for (const PlacedGlyph& g : layout.lineGlyphs[l])
+      run.glyphs.push_back({g.face, g.glyph, {g.x - layout.lineWidths[l] / 2, baseline + g.y}, false});
+  }
+  if (!run.glyphs.empty()) BatchFor(list_->world, {DrawTextureKind::Glyphs, {}}, {}).runs.push_back(std::move(run));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The interface
+
+void DrawListBuilder::WalkElement(const Transform& t, float alpha, Clip clip) {
+  const SceneObject& object = t.Owner();
+  if (!object.ActiveInHierarchy()) return;
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+    if (group->IsActiveAndEnabled()) alpha = (group->ignoreParentGroups ? 1 : alpha) * Clamp01(group->alpha);
+  if (alpha <= 0) return;
+  for (const auto& component : object.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get())) AddImage(*image, alpha, clip);
+    if (auto* text = dynamic_cast<const Text*>(component.get())) AddText(*text, alpha, clip);
+  }
+  if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+    clip.rect = clip.clipped ? Intersect(clip.rect, mask->ClipRect()) : mask->ClipRect();
+    clip.clipped = true;
+  }
+  for (const Transform* child : t.Children()) WalkElement(*child, alpha, clip);
+}
+
+void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip) {
+  const RectTransform* rt = image.Rect();
+  if (!rt) return;
+  Rect r = rt->ScreenRect();
+  Vector4 color = image.color;
+  color.a *= alpha;
+  if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
+  const Sprite* sprite = image.sprite.get();
+  if (sprite && sprite->IsIcon()) {
+    DrawGlyph icon{0, 0, r.Center(), true};
+    if (!TextMeasurer::Current().FindGlyph(sprite->iconFont, sprite->iconCodepoint, icon.face, icon.glyph)) return;
+    TextRun run;
+    run.pixelSize = std::max(4, static_cast<int>(std::min(r.width, r.height)));
+    run.color = color;
+    run.glyphs.push_back(icon);
+    BatchFor(list_->interface, {DrawTextureKind::Glyphs, {}}, clip).runs.push_back(std::move(run));
+    return;
+  }
+  const DrawTexture texture = sprite ? DrawTexture{DrawTextureKind::Picture, sprite->texturePath} : DrawTexture{};
+  UvRect uv{{0, 0, 1, 1}, {}};
+  if (sprite && sprite->rect.width > 0) uv = {{}, sprite->rect};
+  if (sprite && image.preserveAspect && sprite->rect.height > 0) {
+    const float aspect = sprite->rect.width / sprite->rect.height;
+    const Vector2 c = r.Center();
+    if (r.width / r.height > aspect) r = {c.x - r.height * aspect / 2, r.y, r.height * aspect, r.height};
+    else r = {r.x, c.y - r.width / aspect / 2, r.width, r.width / aspect};
+  }
+  if (image.type == ImageType::Filled) {
+    const float f = image.FillAmount();
+    if (f <= 0) return;
+    if (image.fillMethod == FillMethod::Radial360) {
+      AddRadialFill(image, r, texture, color, clip);
+      return;
+    }
+    // Shrink along one axis, from the origin's side.
+    const bool horizontal = image.fillMethod == FillMethod::Horizontal;
+    for (Rect* part : {&r, &uv.unit, &uv.pixels}) {
+      float& start = horizontal ? part->x : part->y;
+      float& size = horizontal ? part->width : part->height;
+      if (image.fillOrigin != 0) start += size * (1 - f);
+      size *= f;
+    }
+  }
+  DrawBatch& batch = BatchFor(list_->interface, texture, clip);
+  if (image.type == ImageType::Sliced && sprite && sprite->border != Vector4(0)) {
+    // Nine parts: the corners keep their size, the edges and the middle stretch.
+    const Vector4 b = sprite->border;  // left, bottom, right, top (pixels of the sprite)
+    const float xs[4] = {r.x, r.x + b.x, r.xMax() - b.z, r.xMax()};
+    const float ys[4] = {r.y, r.y + b.y, r.yMax() - b.w, r.yMax()};
+    const Uv us[4] = {{{uv.unit.x, 0}, {uv.pixels.x, 0}}, {{uv.unit.x, 0}, {uv.pixels.x + b.x, 0}},
+                      {{uv.unit.xMax(), 0}, {uv.pixels.xMax() - b.z, 0}}, {{uv.unit.xMax(), 0}, {uv.pixels.xMax(), 0}}};
+    const Uv vs[4] = {{{0, uv.unit.y}, {0, uv.pixels.y}}, {{0, uv.unit.y}, {0, uv.pixels.y + b.y}},
+                      {{0, uv.unit.yMax()}, {0, uv.pixels.yMax() - b.w}}, {{0, uv.unit.yMax()}, {0, uv.pixels.yMax()}}};
+    auto part = [&](int i, int j) {
+      return UvRect{{us[i].unit.x, vs[j].unit.y, us[i + 1].unit.x - us[i].unit.x, vs[j + 1].unit.y - vs[j].unit.y},
+                    {us[i].pixels.x, vs[j].pixels.y, us[i + 1].pixels.x - us[i].pixels.x,
+                     vs[j + 1].pixels.y - vs[j].pixels.y}};
+    };
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) AddRect(batch, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, part(i, j), color);
+    return;
+  }
+  AddRect(batch, r, uv, color);
+}
+
+// A fan from the top, clockwise, in thin wedges.
+void DrawListBuilder::AddRadialFill(const Image& image, const Rect& r, const DrawTexture& texture, Vector4 color,
+                                    const Clip& clip) {
+  const Sprite* sprite = image.sprite.get();
+  const UvRect uv = sprite && sprite->rect.width > 0 ? UvRect{{}, sprite->rect} : UvRect{{0, 0, 1, 1}, {}};
+  const float f = image.FillAmount();
+  const int wedges = std::max(1, static_cast<int>(std::ceil(RADIAL_WEDGES * f)));
+  const Vector2 c = r.Center();
+  auto point = [&](float turn) {
+    const float angle = glm::radians(90.0f - 360.0f * turn);
+    const Vector2 dir{std::cos(angle), std::sin(angle)};
+    const float scale = 1 / std::max(std::abs(dir.x), std::abs(dir.y));  // out to the square's edge
+    return c + dir * scale * Vector2(r.width / 2, r.height / 2);
+  };
+  auto vertex = [&](Vector2 p) {
+    return Vertex({p.x, p.y, 0}, Across(uv, (p.x - r.x) / r.width, (p.y - r.y) / r.height), color);
+  };
+  DrawBatch& batch = BatchFor(list_->interface, texture, clip);
+  for (int w = 0; w < wedges; ++w) {
+    const Vector2 p0 = point(f * static_cast<float>(w) / static_cast<float>(wedges));
+    const Vector2 p1 = point(f * static_cast<float>(w + 1) / static_cast<float>(wedges));
+    batch.vertices.insert(batch.vertices.end(), {vertex(c), vertex(p0), vertex(p1)});
+  }
+}
+
+void DrawListBuilder::AddText(const Text& text, float alpha, const Clip& clip) {
+  const RectTransform* rt = text.Rect();
+  if (!rt || text.text.empty()) return;
+  const Rect r = rt->ScreenRect();
+  const Rect local = rt->LocalRect();
+  const float scale = rt->ScreenScale().y;
+  const float width = text.wrap ? local.width : 0;
+  // What the rectangle can show, the screen being the most it has: lines of its width (or of
+  // the screen's width for a line that does not wrap), as many as fit its height or the screen's.
+  const float em = std::max(1.0f, text.fontSize);
+  const float tall = std::max(local.height, static_cast<float>(list_->height) / scale);
+  const float lines = std::floor(tall / (em * std::max(0.1f, text.lineSpacing))) + 2;
+  const float across = text.wrap ? local.width : std::max(local.width, static_cast<float>(list_->width) / scale);
+  const auto budget = static_cast<std::size_t>(lines * (std::max(0.0f, across) / (em * NARROWEST_ADVANCE) + 2));
+  const TextLayout& layout =
+      text.GlyphLayout({Cut(text.text, budget), text.font, text.fontSize, width, text.lineSpacing, true});
+  TextRun run;
+  run.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  run.color = text.color;
+  run.color.a *= alpha;
+  const int anchor = static_cast<int>(text.alignment);
+  const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  const float total = layout.size.y * scale;
+  float top = r.yMax();
+  if (row == 1) top = r.Center().y + total / 2;
+  if (row == 2) top = r.y + total;
+  for (std::size_t l = 0; l < layout.lineGlyphs.size(); ++l) {
+    const float lineWidth = layout.lineWidths[l] * scale;
+    float left = r.x;
+    if (column == 1) left = r.Center().x - lineWidth / 2;
+    if (column == 2) left = r.xMax() - lineWidth;
+    const float baseline = std::round(top - (layout.ascent + layout.lineHeight * static_cast<float>(l)) * scale);
+    for (const PlacedGlyph& g : layout.lineGlyphs[l])
+      run.glyphs.push_back({g.face, g.glyph, {std::round(left + g.x * scale), baseline + g.y * scale}, false});
+  }
+  if (!run.glyphs.empty()) BatchFor(list_->interface, {DrawTextureKind::Glyphs, {}}, clip).runs.push_back(std::move(run));
+}
+
+}  // namespace engine

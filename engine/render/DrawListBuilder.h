@@ -1,0 +1,40 @@
+#pragma once
+// Builds a frame's draw list from the loaded scenes, with no window: the main camera's lights,
+// meshes, glows and text in space, then each canvas's images and texts in order, with the
+// opacity of their canvas groups and the clip of the masks above them.
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Image;
+class Text;
+class TextMesh;
+class Transform;
+
+class DrawListBuilder {
+ public:
+  // Raster size of the glyphs of text standing in space.
+  static constexpr int TEXT_MESH_PIXELS = 48;
+
+  // Fills the list for the screen's current size.
+  void Build(DrawList& list);
+
+ private:
+  struct Clip {
+    bool clipped = false;
+    Rect rect;
+  };
+
+  void BuildView();
+  void AddTextMesh(const TextMesh& label);
+  void WalkElement(const Transform& t, float alpha, Clip clip);
+  void AddImage(const Image& image, float alpha, const Clip& clip);
+  void AddRadialFill(const Image& image, const Rect& r, const DrawTexture& texture, Vector4 color, const Clip& clip);
+  void AddText(const Text& text, float alpha, const Clip& clip);
+  DrawBatch& BatchFor(std::vector<DrawBatch>& batches, const DrawTexture& texture, const Clip& clip);
+
+  DrawList* list_ = nullptr;
+};
+
+}  // namespace engine

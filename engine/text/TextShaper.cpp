@@ -1,0 +1,318 @@
+#include "engine/text/TextShaper.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <fontconfig/fontconfig.h>
+#include <hb-ft.h>
+#include <hb.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Culture.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+// Shaping happens at this pixel size; layouts scale linearly to the requested size.
+constexpr int REFERENCE_SIZE = 64;
+// Shaped paragraphs kept for the next frames.
+constexpr std::size_t CACHE_LIMIT = 4096;
+
+// The fallback order: the first face that has a character draws it.
+constexpr const char* FAMILIES[] = {"DejaVu Sans",     "Noto Naskh Arabic", "WenQuanYi Micro Hei",
+                                    "NanumGothic",     "FontAwesome",       "Noto Color Emoji"};
+
+struct Face {
+  FontFace file;
+  FT_Face ft = nullptr;
+  hb_font_t* hb = nullptr;
+  float scale = 1;  // reference pixels per face pixel (bitmap faces have fixed sizes)
+  float ascender = 0, height = 0;  // reference pixels
+};
+
+struct ShapedGlyph {
+  int face;
+  std::uint32_t glyph;
+  float advance, offsetX, offsetY;  // reference pixels
+  int character;
+};
+
+struct Paragraph {
+  std::vector<ShapedGlyph> glyphs;  // runs in logical order, glyphs in visual order within a run
+  std::vector<float> advance;       // reference pixels per character
+  std::vector<bool> breakBefore;    // a line may start at this character
+};
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// Whether one of the font's family names is the family: fontconfig lists the name of the
+// locale's language first ("文泉驿微米黑" under a Chinese locale), the English one after it.
+bool HasFamilyName(FcPattern* font, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+    if (Lower(reinterpret_cast<const char*>(name)) == Lower(family)) return true;
+  return false;
+}
+
+// The file and face index fontconfig has for the family, when it has that family itself.
+bool FindFamily(const std::string& family, std::string& path, int& index) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return false;
+  FcChar8* file = nullptr;
+  const bool ok = HasFamilyName(match, family) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+  if (ok) {
+    path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+  }
+  FcPatternDestroy(match);
+  return ok;
+}
+
+bool Joins(char32_t c) {
+  // Spaces and combining marks stay in the run of the character before them.
+  const int8_t type = u_charType(static_cast<UChar32>(c));
+  return c == U' ' || type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || c == 0x200D || c == 0xFE0F;
+}
+
+}  // namespace
+
+struct TextShaper::Impl {
+  FT_Library ft = nullptr;
+  bool fontconfig = false;
+  std::vector<Face> faces;
+  std::vector<FontFace> files;
+  mutable std::unordered_map<std::string, std::shared_ptr<const Paragraph>> cache;
+  mutable std::unique_ptr<icu::BreakIterator> lineBreaks;
+
+  Impl() {
+    fontconfig = FcInit();
+    if (FT_Init_FreeType(&ft) != 0 || !fontconfig) {
+      Log::Error("fonts: FreeType or fontconfig cannot start; text is measured by a fixed rule and not drawn");
+      return;
+    }
+    for (const char* family : FAMILIES) Open(family);
+    if (faces.empty()) Log::Error("fonts: none of the expected font families is installed");
+    UErrorCode status = U_ZERO_ERROR;
+    lineBreaks.reset(icu::BreakIterator::createLineInstance(icu::Locale::getDefault(), status));
+    if (U_FAILURE(status)) lineBreaks.reset();
+  }
+
+  ~Impl() {
+    for (Face& f : faces) {
+      hb_font_destroy(f.hb);
+      FT_Done_Face(f.ft);
+    }
+    if (ft) FT_Done_FreeType(ft);
+    if (fontconfig) FcFini();
+  }
+
+  void Open(const std::string& family) {
+    std::string path;
+    int index = 0;
+    if (!FindFamily(family, path, index)) {
+      Log::Warning("fonts: family \"" + family + "\" not found");
+      return;
+    }
+    Face face;
+    face.file = {family, path, index};
+    if (FT_New_Face(ft, path.c_str(), index, &face.ft) != 0) {
+      Log::Warning("fonts: cannot open " + path);
+      return;
+    }
+    if (FT_IS_SCALABLE(face.ft)) {
+      FT_Set_Pixel_Sizes(face.ft, 0, REFERENCE_SIZE);
+    } else {
+      FT_Select_Size(face.ft, 0);  // colour emoji come in one fixed size
+      face.scale = static_cast<float>(REFERENCE_SIZE) / static_cast<float>(face.ft->size->metrics.y_ppem);
+    }
+    const FT_Size_Metrics& m = face.ft->size->metrics;
+    face.ascender = static_cast<float>(m.ascender) / 64 * face.scale;
+    face.height = static_cast<float>(m.height) / 64 * face.scale;
+    face.hb = hb_ft_font_create_referenced(face.ft);
+    hb_ft_font_set_load_flags(face.hb, FT_LOAD_NO_HINTING | (FT_HAS_COLOR(face.ft) ? FT_LOAD_COLOR : 0));
+    faces.push_back(face);
+    files.push_back(face.file);
+  }
+
+  int FamilyIndex(const std::string& family) const {
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      if (Lower(faces[i].file.family) == Lower(family)) return static_cast<int>(i);
+    return -1;
+  }
+
+  int FaceFor(char32_t c, int preferred, int previous) const {
+    if (Joins(c) && previous >= 0) return previous;
+    if (preferred >= 0 && FT_Get_Char_Index(faces[preferred].ft, c) != 0) return preferred;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      if (FT_Get_Char_Index(faces[i].ft, c) != 0) return static_cast<int>(i);
+    return previous >= 0 ? previous : 0;
+  }
+
+  // The paragraph shaped in runs of one face each; shared, so a later call that trims the
+  // cache leaves it valid.
+  std::shared_ptr<const Paragraph> Shape(std::u32string_view text, const std::string& font) const {
+    std::string key = font + '\x1f' + EncodeUtf8(std::u32string(text));
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() >= CACHE_LIMIT) cache.clear();
+    auto p = std::make_shared<Paragraph>();
+    const int n = static_cast<int>(text.size());
+    p->advance.assign(n, 0);
+    p->breakBefore.assign(n + 1, false);
+    const int preferred = FamilyIndex(font);
+    int runStart = 0, runFace = -1;
+    for (int i = 0; i < n; ++i) {
+      const int face = FaceFor(text[i], preferred, runFace);
+      if (face != runFace) {
+        ShapeRun(text, runStart, i, runFace, *p);
+        runStart = i;
+        runFace = face;
+      }
+    }
+    ShapeRun(text, runStart, n, runFace, *p);
+    FindBreaks(text, p->breakBefore);
+    return cache.emplace(std::move(key), std::move(p)).first->second;
+  }
+
+  void ShapeRun(std::u32string_view text, int start, int end, int faceIndex, Paragraph& p) const {
+    if (start >= end || faceIndex < 0) return;
+    const Face& face = faces[faceIndex];
+    const int n = static_cast<int>(text.size());
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), n, start, end - start);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.hb, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    for (unsigned i = 0; i < count; ++i) {
+      const float advance = static_cast<float>(pos[i].x_advance) / 64 * face.scale;
+      const int character = static_cast<int>(info[i].cluster);
+      p.glyphs.push_back({faceIndex, info[i].codepoint, advance, static_cast<float>(pos[i].x_offset) / 64 * face.scale,
+                          static_cast<float>(pos[i].y_offset) / 64 * face.scale, character});
+      if (character >= 0 && character < n) p.advance[character] += advance;
+    }
+    hb_buffer_destroy(buffer);
+  }
+
+  // Marks where ICU's line rules allow a line to begin, walking the text once.
+  void FindBreaks(std::u32string_view text, std::vector<bool>& breakBefore) const {
+    if (!lineBreaks) return;
+    const icu::UnicodeString u =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    lineBreaks->setText(u);
+    int32_t unit = 0, character = 0;
+    for (int32_t b = lineBreaks->first(); b != icu::BreakIterator::DONE; b = lineBreaks->next()) {
+      character += u.countChar32(unit, b - unit);
+      unit = b;
+      if (character < static_cast<int32_t>(breakBefore.size())) breakBefore[character] = true;
+    }
+  }
+
+  // Adds the lines of one paragraph (text without line feeds starting at `offset`).
+  void LayOutParagraph(std::u32string_view paragraph, int offset, const TextLayoutRequest& request,
+                       TextLayout& layout) const {
+    const float k = request.fontSize / REFERENCE_SIZE;
+    const std::shared_ptr<const Paragraph> shaped = Shape(paragraph, request.font);
+    const int n = static_cast<int>(paragraph.size());
+    // Greedy filling: break at the last allowed place before the width runs out.
+    std::vector<int> starts{0};
+    float width = 0;
+    int lastBreak = -1;
+    for (int i = 0; i < n; ++i) {
+      if (shaped->breakBefore[i] && i > starts.back()) lastBreak = i;
+      const float w = shaped->advance[i] * k;
+      if (request.width > 0 && width + w > request.width && i > starts.back()) {
+        const int at = lastBreak > starts.back() ? lastBreak : i;
+        starts.push_back(at);
+        width = 0;
+        for (int j = at; j < i; ++j) width += shaped->advance[j] * k;
+        lastBreak = -1;
+      }
+      width += w;
+    }
+    for (std::size_t l = 0; l < starts.size(); ++l) {
+      const int from = starts[l];
+      const int to = l + 1 < starts.size() ? starts[l + 1] : n;
+      // Spaces at the end of a wrapped line take no width.
+      int end = to;
+      while (end > from && paragraph[end - 1] == U' ') --end;
+      float lineWidth = 0;
+      for (int j = from; j < end; ++j) lineWidth += shaped->advance[j];
+      layout.lineStarts.push_back(offset + from);
+      layout.lineWidths.push_back(lineWidth * k);
+      layout.size.x = std::max(layout.size.x, lineWidth * k);
+    }
+    if (!request.glyphs) return;
+    // Each glyph goes to the line of its character, in one pass.
+    const std::size_t first = layout.lineGlyphs.size();
+    layout.lineGlyphs.resize(first + starts.size());
+    std::vector<int> lineOf(n);
+    for (std::size_t l = 0; l < starts.size(); ++l)
+      std::fill(lineOf.begin() + starts[l], l + 1 < starts.size() ? lineOf.begin() + starts[l + 1] : lineOf.end(),
+                static_cast<int>(l));
+    std::vector<float> pens(starts.size(), 0);
+    for (const ShapedGlyph& g : shaped->glyphs) {
+      if (g.character < 0 || g.character >= n) continue;
+      const int l = lineOf[g.character];
+      layout.lineGlyphs[first + l].push_back(
+          {g.face, g.glyph, (pens[l] + g.offsetX) * k, g.offsetY * k, offset + g.character});
+      pens[l] += g.advance;
+    }
+  }
+};
+
+const TextShaper& TextShaper::Shared() {
+  static const TextShaper shaper;
+  return shaper;
+}
+
+TextShaper::TextShaper() : impl_(std::make_unique<Impl>()) {}
+TextShaper::~TextShaper() = default;
+
+const std::vector<FontFace>& TextShaper::Faces() const { return impl_->files; }
+
+TextLayout TextShaper::Layout(const TextLayoutRequest& request) const {
+  if (impl_->faces.empty()) return FallbackTextMeasurer().Layout(request);
+  const float k = request.fontSize / REFERENCE_SIZE;
+  const Face& primary = impl_->faces.front();
+  TextLayout layout;
+  layout.lineHeight = primary.height * k * request.lineSpacing;
+  layout.ascent = primary.ascender * k;
+  const std::u32string all = DecodeUtf8(request.text);
+  const std::u32string_view text(all);
+  const int count = static_cast<int>(all.size());
+  int paragraphStart = 0;
+  for (int end = 0; end <= count; ++end) {
+    if (end < count && all[end] != U'\n') continue;
+    impl_->LayOutParagraph(text.substr(paragraphStart, end - paragraphStart), paragraphStart, request, layout);
+    paragraphStart = end + 1;
+  }
+  layout.size.y = layout.lineHeight * static_cast<float>(layout.lineStarts.size());
+  return layout;
+}
+
+bool TextShaper::FindGlyph(const std::string& family, char32_t character, int& face, std::uint32_t& glyph) const {
+  face = impl_->FamilyIndex(family);
+  if (face < 0) face = impl_->FaceFor(character, -1, -1);
+  glyph = face >= 0 && face < static_cast<int>(impl_->faces.size()) ? FT_Get_Char_Index(impl_->faces[face].ft, character)
+                                                                     : 0;
+  return glyph != 0;
+}
+
+}  // namespace engine
