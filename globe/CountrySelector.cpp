@@ -1,6 +1,7 @@
 #include "globe/CountrySelector.h"
 
 #include "engine/Log.h"
+#include "services/analytics/EventLogger.h"
 
 engine::Event<const std::string&>& CountrySelector::onSelectCountry() {
   static engine::Event<const std::string&> event;
@@ -27,6 +28,7 @@ void CountrySelector::SelectCountry(const std::string& name) {
     latestSelectedCountry_ = country;
   }
   FocusOnCountry(name);
+  if (auto* logger = Analytics::EventLogger::Instance()) logger->CountrySelectedEvent(name);
   onSelectCountry().Raise(name);
 }
 
