@@ -1,0 +1,168 @@
+// Turning the globe to a chosen country or object, and marking it.
+
+#include <glm/geometric.hpp>
+
+#include "content/CountryData.h"
+#include "engine/Input.h"
+#include "globe/CountrySelector.h"
+#include "globe/FocusRoutine.h"
+#include "globe/ObjectSelector.h"
+#include "globe/Vector3Extensions.h"
+#include "tests/globe/GlobeFixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(FixEulerAnglesTest, BringsEveryAngleIntoHalfTurns) {
+  struct Case {
+    Vector3 in, out;
+  };
+  const Case cases[] = {
+      {{350, -190, 180}, {-10, 170, 180}},
+      {{181, -181, 0}, {-179, 179, 0}},
+      {{540, 10, -180}, {180, 10, -180}},  // one correction per side, as the routine applies it
+  };
+  for (const Case& c : cases) {
+    Vector3 v = c.in;
+    Vector3Extensions::FixEulerAngles(v);
+    EXPECT_EQ(v, c.out) << c.in.x << " " << c.in.y << " " << c.in.z;
+  }
+}
+
+class FocusTest : public GlobeFixture {
+ protected:
+  // A country at a latitude and longitude of a globe of radius 100, with its highlight and label.
+  CountryData* Country(const std::string& name, float latitude, float longitude) {
+    SceneObject* object = SceneObject::Create(name);
+    object->GetTransform().SetPosition(Surface(latitude, longitude));
+    auto* data = object->AddComponent<CountryData>();
+    data->defaultName = name;
+    SceneObject* highlight = SceneObject::Create("Highlight", &object->GetTransform());
+    highlight->SetActive(false);
+    data->countryObject = highlight;
+    data->countryNameText = SceneObject::Create("Label", &object->GetTransform());
+    return data;
+  }
+  static Vector3 Surface(float latitude, float longitude) {
+    const float lat = glm::radians(latitude), lon = glm::radians(longitude);
+    return Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * 100.0f;
+  }
+  CountrySelector* Selector(std::vector<CountryData*> countries) {
+    SceneObject* object = SceneObject::Create("CountrySelector");
+    backdrop = SceneObject::Create("Backdrop");
+    group = backdrop->AddComponent<CanvasGroup>();
+    auto* selector = object->AddComponent<CountrySelector>();
+    selector->countryNameTextBackground = backdrop;
+    for (CountryData* c : countries) selector->countriesData.emplace_back(c);
+    Step();
+    return selector;
+  }
+  Vector3 Fixed(Vector3 v) {
+    Vector3Extensions::FixEulerAngles(v);
+    return v;
+  }
+  float Left(const Vector3& target) {
+    const Vector3 d = Fixed(Angles()) - target;
+    return glm::dot(d, d);
+  }
+
+  SceneObject* backdrop = nullptr;
+  CanvasGroup* group = nullptr;
+};
+
+TEST_F(FocusTest, CountryIsMarkedReportedAndReachedStepByStep) {
+  CountryData* france = Country("France", 46, 2);
+  CountryData* japan = Country("Japan", 36, 138);
+  CountrySelector* selector = Selector({france, japan});
+  EXPECT_FLOAT_EQ(group->alpha, 0) << "the backdrop starts hidden";
+  std::vector<std::string> announced;
+  auto listening = CountrySelector::onSelectCountry().Connect([&](const std::string& n) { announced.push_back(n); });
+
+  selector->SelectCountry("France");
+  selector->SelectCountry("Japan");
+  EXPECT_FALSE(france->countryObject->ActiveSelf()) << "only the second stays highlighted";
+  EXPECT_TRUE(japan->countryObject->ActiveSelf());
+  EXPECT_EQ(backdrop->GetTransform().Parent(), &japan->countryNameText->GetTransform());
+  EXPECT_EQ(backdrop->GetTransform().LocalPosition(), Vector3(0, 0, -50));
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  EXPECT_EQ(announced, (std::vector<std::string>{"France", "Japan"}));
+  EXPECT_EQ(model->MovementActions().size(), 1u) << "only the second focus runs";
+
+  const Vector3 target = Earth::Rotation::FocusAngles(japan->GetTransform().Position(), {0, 0, 0}, {-4, 0, 0});
+  const float before = Left(target);
+  Step(5);
+  EXPECT_LT(Left(target), before) << "each physics step eases towards the country";
+  Step(200);
+  EXPECT_LE(Left(target), Earth::Rotation::Focus::EPSILON);
+  EXPECT_TRUE(model->MovementActions().empty()) << "arrived, the movement ends";
+
+  selector->UnselectCountry();
+  EXPECT_FALSE(japan->countryObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
+TEST_F(FocusTest, FocusAlreadyFacingEndsAtOnce) {
+  CountryData* france = Country("France", 46, 2);
+  CountrySelector* selector = Selector({france});
+  const Vector3 target = Earth::Rotation::FocusAngles(france->GetTransform().Position(), {0, 0, 0}, {-4, 0, 0});
+  controller->SetRotationAngle(target);
+  const Vector3 before = Angles();
+  selector->SelectCountry("France");
+  EXPECT_TRUE(model->MovementActions().empty()) << "ended without a step";
+  EXPECT_EQ(Angles(), before);
+}
+
+TEST_F(FocusTest, PressStopsTheFocusWhereItIs) {
+  CountrySelector* selector = Selector({Country("Japan", 36, 138)});
+  selector->SelectCountry("Japan");
+  Step(3);
+  Input::QueueButton(0, true);
+  Step();
+  const Vector3 held = Angles();
+  Step(20);
+  EXPECT_EQ(Angles(), held) << "the user has taken over";
+  EXPECT_TRUE(model->MovementActions().empty());
+  Input::QueueButton(0, false);
+  Step();
+}
+
+TEST_F(FocusTest, UnknownCountryIsLoggedAndStillAnnounced) {
+  CountrySelector* selector = Selector({Country("France", 46, 2)});
+  int announced = 0;
+  auto listening = CountrySelector::onSelectCountry().Connect([&](const std::string&) { ++announced; });
+  const Vector3 before = Angles();
+  selector->SelectCountry("Atlantis");
+  Step(10);
+  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "No ObjectTarget with name Atlantis"));
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(Angles(), before) << "the globe does not turn";
+  EXPECT_EQ(selector->LatestSelectedCountry(), nullptr);
+}
+
+TEST_F(FocusTest, ObjectGetsTheMarkerAndTheFocus) {
+  SceneObject* tower = SceneObject::Create("Eiffel Tower");
+  tower->GetTransform().SetPosition(Surface(48.9f, 2.3f));
+  SceneObject* marker = SceneObject::Create("ObjectSelection");
+  marker->SetActive(false);
+  auto* selector = SceneObject::Create("ObjectSelector")->AddComponent<ObjectSelector>();
+  selector->objectSelection = marker;
+  selector->objectsOnGlobe = {engine::Ref<SceneObject>(tower)};
+  Step();
+
+  selector->SelectObject("Big Ben");
+  EXPECT_FALSE(marker->ActiveSelf()) << "an unknown name does nothing";
+  EXPECT_TRUE(model->MovementActions().empty());
+
+  selector->SelectObject("Eiffel Tower");
+  EXPECT_TRUE(marker->ActiveSelf());
+  EXPECT_EQ(marker->GetTransform().Parent(), &tower->GetTransform());
+  EXPECT_EQ(marker->GetTransform().Position(), tower->GetTransform().Position());
+  Step(200);
+  const Vector3 target = Earth::Rotation::FocusAngles(tower->GetTransform().Position(), {0, 0, 0}, {-4, 0, 0});
+  EXPECT_LE(Left(target), Earth::Rotation::Focus::EPSILON);
+  selector->UnselectObject();
+  EXPECT_FALSE(marker->ActiveSelf());
+}
+
+}  // namespace

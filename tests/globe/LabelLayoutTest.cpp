@@ -1,0 +1,85 @@
+// Names on the globe: the larger country keeps its place, the zoom makes room for the others,
+// and names turning away fade out.
+
+#include <cmath>
+
+#include "engine/render/TextMesh.h"
+#include "globe/GlobeLabelLayout.h"
+#include "tests/globe/GlobeFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LabelLayoutTest : public GlobeFixture {
+ protected:
+  void SetUp() override {
+    GlobeFixture::SetUp();
+    layout = SceneObject::Create("Labels")->AddComponent<GlobeLabelLayout>();
+  }
+  // A 12-pixel label on a globe of radius 100; longitude 0 faces the camera.
+  TextMesh* Label(const char* text, float latitude, float longitude, float priority) {
+    const float lat = glm::radians(latitude), lon = glm::radians(longitude);
+    SceneObject* object = SceneObject::Create(text);
+    object->GetTransform().SetPosition(
+        Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * 100.5f);
+    auto* label = object->AddComponent<TextMesh>();
+    label->text = text;
+    label->facing = TextMeshFacing::Camera;
+    label->minScreenPixels = label->maxScreenPixels = 12;
+    layout->Add(*label, priority);
+    return label;
+  }
+  // Lays out with no easing, so the opacities are the targets.
+  void Arrange() { layout->Arrange(1); }
+
+  GlobeLabelLayout* layout = nullptr;
+};
+
+TEST_F(LabelLayoutTest, LargerCountryWinsUntilTheZoomMakesRoom) {
+  TextMesh* france = Label("FRANCE", 0, 0, 551695);
+  TextMesh* monaco = Label("MONACO", 0.4f, 0.4f, 2);
+  Arrange();
+  EXPECT_FLOAT_EQ(france->alpha, 1);
+  EXPECT_FLOAT_EQ(monaco->alpha, 0) << "overlapping the larger country's name";
+
+  camera->GetTransform().SetLocalPosition({0, 0, -104});
+  Arrange();
+  EXPECT_FLOAT_EQ(france->alpha, 1);
+  EXPECT_FLOAT_EQ(monaco->alpha, 1) << "zoomed in, both fit";
+  const Rect a = layout->ScreenRect(*france), b = layout->ScreenRect(*monaco);
+  EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax());
+}
+
+TEST_F(LabelLayoutTest, ChosenCountryWinsOverALargerOne) {
+  TextMesh* france = Label("FRANCE", 0, 0, 551695);
+  TextMesh* monaco = Label("MONACO", 0.4f, 0.4f, 2);
+  layout->SetPreferred(monaco);
+  Arrange();
+  EXPECT_FLOAT_EQ(monaco->alpha, 1);
+  EXPECT_FLOAT_EQ(france->alpha, 0);
+}
+
+TEST_F(LabelLayoutTest, NamesFadeTowardsTheLimbAndHideOnTheFarSide) {
+  TextMesh* front = Label("FRONT", 0, 0, 1);
+  TextMesh* limb = Label("LIMB", 0, 80, 1);
+  TextMesh* back = Label("BACK", 0, 180, 1);
+  TextMesh* hidden = Label("HIDDEN", 30, 0, 1);
+  hidden->Owner().SetActive(false);
+  Arrange();
+  EXPECT_FLOAT_EQ(front->alpha, 1);
+  EXPECT_FLOAT_EQ(limb->alpha, 0);
+  EXPECT_FLOAT_EQ(back->alpha, 0);
+  EXPECT_FLOAT_EQ(hidden->alpha, 0) << "a label without its record stays out of the layout";
+  EXPECT_FALSE(hidden->Owner().ActiveSelf());
+}
+
+TEST_F(LabelLayoutTest, ComingAndGoingEase) {
+  TextMesh* label = Label("FRANCE", 0, 0, 1);
+  layout->Arrange(0.25f);
+  EXPECT_FLOAT_EQ(label->alpha, 0.25f);
+  layout->Arrange(0.25f);
+  EXPECT_FLOAT_EQ(label->alpha, 0.5f);
+}
+
+}  // namespace
