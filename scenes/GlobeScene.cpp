@@ -29,7 +29,6 @@
 #include "globe/NightModeButtonView.h"
 #include "globe/NightmodeButton.h"
 #include "globe/NightmodeSceneLightningController.h"
-#include "globe/ProcessCalcVector.h"
 #include "globe/SliderController.h"
 #include "globe/StaticRotation.h"
 #include "globe/ZoomButton.h"
@@ -39,6 +38,7 @@
 #include "localization/Localizator.h"
 #include "localization/UILocalize.h"
 #include "scenes/GlobeCountries.h"
+#include "scenes/GlobeObjects.h"
 #include "scenes/SelectionLogger.h"
 #include "scenes/DesktopWindows.h"
 #include "services/analytics/EventLogger.h"
@@ -77,12 +77,6 @@ struct World {
   std::shared_ptr<engine::Material> earthMaterial;
   std::shared_ptr<NightModeInfo> nightMode;
 };
-
-// A point on the surface at a latitude and longitude (degrees), as the Earth's texture maps them.
-Vector3 Surface(float latitude, float longitude, float height) {
-  const float lat = glm::radians(latitude), lon = glm::radians(longitude);
-  return Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * (EARTH_RADIUS + height);
-}
 
 World BuildWorld() {
   World w;
@@ -140,41 +134,6 @@ World BuildWorld() {
   return w;
 }
 
-// A few tappable models standing on the surface, facing away from the centre.
-void BuildModels(World& w) {
-  struct Model {
-    const char* name;
-    const char* tag;
-    float latitude, longitude;
-    engine::Vector4 color;
-  };
-  const Model models[] = {
-      {"Eiffel Tower", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 48.86f, 2.29f, {0.95f, 0.75f, 0.3f, 1}},
-      {"Statue of Liberty", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 40.69f, -74.04f, {0.45f, 0.85f, 0.7f, 1}},
-      {"Great Wall of China", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 40.43f, 116.57f, {0.85f, 0.6f, 0.45f, 1}},
-      {"Giza Pyramids", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, 29.98f, 31.13f, {0.95f, 0.85f, 0.5f, 1}},
-      {"Kangaroo", EarthDetail_ClickOnGlobe::ANIMALS_TAG, -25.3f, 133.8f, {0.8f, 0.45f, 0.25f, 1}},
-      {"African Elephant", EarthDetail_ClickOnGlobe::ANIMALS_TAG, -2.3f, 34.8f, {0.6f, 0.6f, 0.65f, 1}},
-      {"Polar Bear", EarthDetail_ClickOnGlobe::ANIMALS_TAG, 74.0f, -40.0f, {0.95f, 0.95f, 1, 1}},
-  };
-  auto cube = engine::Mesh::Cube();
-  auto* placer = w.earth->AddComponent<ProcessCalcVector>();
-  placer->earthCenter = w.earth;
-  for (const Model& m : models) {
-    SceneObject* object = SceneObject::Create(m.name, &w.earth->GetTransform());
-    object->SetTag(m.tag);
-    object->GetTransform().SetPosition(Surface(m.latitude, m.longitude, 2));
-    object->GetTransform().SetLocalScale({4, 4, 5});
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = cube;
-    renderer->material = std::make_shared<engine::Material>();
-    renderer->material->color = m.color;
-    object->AddComponent<engine::BoxCollider>()->size = {1.5f, 1.5f, 1.5f};  // a little easier to hit
-    placer->objects.emplace_back(object);
-  }
-  placer->CalcVector();
-}
-
 void BuildSound() {
   SceneObject* sound = SceneObject::Create("SoundPlayer");
   auto* music = sound->AddComponent<engine::AudioSource>();
@@ -197,16 +156,6 @@ void BuildCatcher(SceneObject& canvas, World& w) {
   ui::AddImage(catcher->Owner(), {0, 0, 0, 0});
   catcher->Owner().AddComponent<EarthDetail_ClickOnGlobe>();
   catcher->Owner().AddComponent<SelectionLogger>()->objectSelector = w.countries.objectSelector;
-}
-
-// The tappable models standing on the globe.
-std::vector<engine::Ref<SceneObject>> GlobeObjects(World& w) {
-  std::vector<engine::Ref<SceneObject>> objects;
-  for (engine::Transform* child : w.earth->GetTransform().Children())
-    if (child->Owner().CompareTag(EarthDetail_ClickOnGlobe::BUILDINGS_TAG) ||
-        child->Owner().CompareTag(EarthDetail_ClickOnGlobe::ANIMALS_TAG))
-      objects.emplace_back(&child->Owner());
-  return objects;
 }
 
 void BuildZoom(SceneObject& canvas, World& w) {
@@ -392,8 +341,9 @@ void BuildGlobeMainScene() {
   BuildRateUs();
 
   World world = BuildWorld();
-  BuildModels(world);
-  world.countries = BuildCountries(*world.earth, EARTH_RADIUS, GlobeObjects(world));
+  const GlobeObjectGroups objects = BuildGlobeObjects(*world.earth, EARTH_RADIUS);
+  BuildGlobeLife(*world.earth, EARTH_RADIUS);
+  world.countries = BuildCountries(*world.earth, EARTH_RADIUS, objects.tappable);
   engine::Canvas* canvas = ui::CreateCanvas("MainCanvas", 0);
   canvas->referenceResolution = {1280, 720};
   BuildCatcher(canvas->Owner(), world);

@@ -39,6 +39,7 @@ class Director : public Component {
 struct Stats {
   float globeBrightness = 0;  // mean of the centre square
   float litShare = 0;         // share of the picture brighter than the sky
+  int sightRimPixels = 0;     // pixels of the sights' badge rims
 };
 
 Stats Measure(const std::filesystem::path& file) {
@@ -53,6 +54,7 @@ Stats Measure(const std::filesystem::path& file) {
       const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
       const int v = (p[0] + p[1] + p[2]) / 3;
       lit += v > 40;
+      stats.sightRimPixels += std::abs(p[0] - 245) + std::abs(p[1] - 184) + std::abs(p[2] - 56) < 30;
       if (std::abs(x - w / 2) < 40 && std::abs(y - h / 2) < 40) {
         centre += v;
         ++centreCount;
@@ -66,6 +68,12 @@ Stats Measure(const std::filesystem::path& file) {
 
 class GlobeScreenshotTest : public testing_support::EngineTest {
  protected:
+  // The shipped resources, so the globe carries its objects and their names.
+  engine::ApplicationOptions Options() const override {
+    engine::ApplicationOptions options = EngineTest::Options();
+    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
+    return options;
+  }
   Stats Shoot(const char* name, std::function<void()> prepare) {
     Restart();
     SceneManager::SetBuildList({{"GlobeMainScene", [prepare] {
@@ -135,6 +143,16 @@ TEST_F(GlobeScreenshotTest, TabShowsAFocusRingAndEnterOpensTheSettingsDrawer) {
   ASSERT_NE(focus->Focused(), nullptr);
   EXPECT_EQ(focus->Focused()->Owner().Name(), "SettingsButton");
   EXPECT_TRUE(FindObject("SettingsDrawer")) << "open, so found among the active objects";
+}
+
+TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsObjectsApart) {
+  const Stats day = Shoot("objects", StopSpin);
+  const Stats europe = Shoot("europe", [] {
+    StopSpin();
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle({30, -8, 0});
+    FindObjectOfType<ZoomController>()->zoomSlider->slider->SetValue(1);
+  });
+  EXPECT_GT(europe.sightRimPixels, 10 * day.sightRimPixels) << "zoomed in, the sights' badges are large";
 }
 
 }  // namespace

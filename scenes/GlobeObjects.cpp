@@ -1,0 +1,215 @@
+#include "scenes/GlobeObjects.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "content/GlobeObjectNameLabel.h"
+#include "engine/Collider.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "globe/EarthDetail_AircraftsController.h"
+#include "globe/EarthDetail_ClickOnGlobe.h"
+#include "globe/GlobeObjectBadges.h"
+#include "globe/GlobeObjectMeshes.h"
+#include "content/GlobeObjectPlacement.h"
+#include "globe/ProcessCalcVector.h"
+#include "globe/RotationObject.h"
+#include "globe/SampleRotation.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+using engine::Vector4;
+
+// Sizes in world units (the Earth's radius is 100).
+constexpr float BADGE_RADIUS = 2.4f;
+constexpr float PIN_HEIGHT = 3.4f;
+constexpr float MODEL_SCALE = 0.85f;
+constexpr float MODEL_OFFSET = 2.9f;   // south of the pin, so the badge does not cover it
+// Two badges this far apart (degrees) do not touch at the default zoom; a crowded region
+// spreads out, no object further than the shift from its own place.
+constexpr float MIN_SEPARATION = 3.8f;
+constexpr float MAX_SHIFT = 6.0f;
+
+struct Kind {
+  const char* name;
+  const char* tag;  // what a tap raises; empty: not tappable
+  Vector4 rim;
+};
+const Kind KINDS[] = {
+    {"sight", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, {0.96f, 0.72f, 0.22f, 1}},
+    {"animal", EarthDetail_ClickOnGlobe::ANIMALS_TAG, {0.35f, 0.78f, 0.4f, 1}},
+    {"people", "", {0.93f, 0.48f, 0.3f, 1}},
+    {"plant", "", {0.55f, 0.85f, 0.3f, 1}},
+};
+
+std::shared_ptr<engine::Material> Unlit(Vector4 color, std::string texture = "", bool transparent = false) {
+  auto material = std::make_shared<engine::Material>();
+  material->color = color;
+  material->texture = std::move(texture);
+  material->lit = false;
+  material->transparent = transparent;
+  return material;
+}
+
+void AddParts(SceneObject& object, const std::vector<GlobeModelPart>& parts) {
+  for (const GlobeModelPart& part : parts) {
+    SceneObject* piece = SceneObject::Create("Part", &object.GetTransform());
+    auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = part.mesh;
+    renderer->material = std::make_shared<engine::Material>();
+    renderer->material->color = part.color;
+  }
+}
+
+// The marker: a badge on its pin. The badge, a coloured rim, a white face and the picture, is
+// turned to the camera.
+SceneObject* BuildBadge(SceneObject& marker, const GlobeObjectPlacement& p, const Kind& kind) {
+  SceneObject* pin = SceneObject::Create("Pin", &marker.GetTransform());
+  pin->GetTransform().SetLocalScale({0.35f, 0.35f, PIN_HEIGHT});
+  auto* pinRenderer = pin->AddComponent<engine::MeshRenderer>();
+  pinRenderer->mesh = GlobeObjectMeshes::Pin();
+  pinRenderer->material = Unlit(kind.rim * Vector4(0.8f, 0.8f, 0.8f, 1));
+
+  SceneObject* badge = SceneObject::Create("Badge", &marker.GetTransform());
+  badge->GetTransform().SetLocalPosition({0, 0, PIN_HEIGHT + BADGE_RADIUS});
+  const struct {
+    const char* name;
+    float size, depth;
+    std::shared_ptr<engine::Mesh> mesh;
+    std::shared_ptr<engine::Material> material;
+  } layers[] = {
+      {"Rim", BADGE_RADIUS * 2.2f, 0.02f, GlobeObjectMeshes::Disc(), Unlit(kind.rim)},
+      {"Face", BADGE_RADIUS * 2, 0, GlobeObjectMeshes::Disc(), Unlit({1, 1, 1, 1})},
+      {"Picture", BADGE_RADIUS * 1.45f, -0.03f, engine::Mesh::Quad(), Unlit({1, 1, 1, 1}, p.icon, true)},
+  };
+  for (const auto& layer : layers) {
+    SceneObject* o = SceneObject::Create(layer.name, &badge->GetTransform());
+    o->GetTransform().SetLocalPosition({0, 0, layer.depth});
+    o->GetTransform().SetLocalScale({layer.size, layer.size, 1});
+    auto* renderer = o->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = layer.mesh;
+    renderer->material = layer.material;
+  }
+  return badge;
+}
+
+void AddNameLabel(SceneObject& badge, const std::string& defaultName) {
+  SceneObject* label = SceneObject::Create("NameLabel", &badge.GetTransform());
+  label->GetTransform().SetLocalPosition({0, -BADGE_RADIUS - 1.3f, -0.05f});
+  auto* text = label->AddComponent<engine::TextMesh>();
+  text->characterSize = 1.6f;
+  label->AddComponent<GlobeObjectNameLabel>()->defaultName = defaultName;
+}
+
+SceneObject* BuildObject(SceneObject& group, const GlobeObjectPlacement& p, const Kind& kind, float earthRadius,
+                         GlobeObjectBadges& badges) {
+  SceneObject* object = SceneObject::Create(p.defaultName, &group.GetTransform());
+  object->GetTransform().SetPosition(p.direction * earthRadius);
+  SceneObject* marker = SceneObject::Create("Marker", &object->GetTransform());
+  SceneObject* badge = BuildBadge(*marker, p, kind);
+  const auto& model = GlobeObjectMeshes::Model(p.model);
+  if (!model.empty()) {
+    SceneObject* shape = SceneObject::Create("Model", &object->GetTransform());
+    shape->GetTransform().SetLocalPosition({0, -MODEL_OFFSET, 0});
+    shape->GetTransform().SetLocalScale(Vector3(MODEL_SCALE));
+    AddParts(*shape, model);
+  }
+  if (*kind.tag) {
+    object->SetTag(kind.tag);
+    // Badge and model together, so a tap on either selects the object.
+    const float south = model.empty() ? BADGE_RADIUS : MODEL_OFFSET + 2.4f * MODEL_SCALE;
+    auto* collider = object->AddComponent<engine::BoxCollider>();
+    collider->center = {0, (BADGE_RADIUS - south) / 2, (PIN_HEIGHT + 2 * BADGE_RADIUS) / 2};
+    collider->size = {2 * BADGE_RADIUS, BADGE_RADIUS + south, PIN_HEIGHT + 2 * BADGE_RADIUS};
+  } else {
+    AddNameLabel(*badge, p.defaultName);
+  }
+  badges.entries.push_back({object, marker, badge});
+  return object;
+}
+
+std::vector<GlobeObjectPlacement> ReadPlacements() {
+  const auto file = engine::Resources::Root().parent_path() / GlobeObjectPlacement::PATH;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    engine::Log::Error("GlobeObjects: no placement asset at " + file.string());
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return GlobeObjectPlacement::Parse(text.str());
+}
+
+}  // namespace
+
+GlobeObjectGroups BuildGlobeObjects(SceneObject& earth, float earthRadius) {
+  std::vector<GlobeObjectPlacement> placements = ReadPlacements();
+  GlobeObjectPlacement::Spread(placements, MIN_SEPARATION, MAX_SHIFT);
+  GlobeObjectGroups groups;
+  engine::Ref<SceneObject>* slots[] = {&groups.landmarks, &groups.animals, &groups.peoples, &groups.flora};
+  const char* names[] = {"Landmarks", "Animals", "Peoples", "Flora"};
+  for (int i = 0; i < 4; ++i) *slots[i] = SceneObject::Create(names[i], &earth.GetTransform());
+  auto* badges = SceneObject::Create("GlobeBadges")->AddComponent<GlobeObjectBadges>();
+  auto* placer = earth.AddComponent<ProcessCalcVector>();
+  placer->earthCenter = &earth;
+  for (const GlobeObjectPlacement& p : placements)
+    for (int i = 0; i < 4; ++i) {
+      if (p.kind != KINDS[i].name) continue;
+      SceneObject* object = BuildObject(**slots[i], p, KINDS[i], earthRadius, *badges);
+      placer->objects.emplace_back(object);
+      if (*KINDS[i].tag) groups.tappable.emplace_back(object);
+    }
+  placer->CalcVector();
+  return groups;
+}
+
+void BuildGlobeLife(SceneObject& earth, float earthRadius) {
+  // Aircraft: each flies a great circle above the clouds, turned by its path's controller.
+  const struct {
+    Vector3 tilt;
+    float speed;
+  } flights[] = {{{25, 10, 0}, 0.05f}, {{-40, 120, 0}, 0.035f}};
+  for (const auto& flight : flights) {
+    SceneObject* path = SceneObject::Create("AircraftPath", &earth.GetTransform());
+    path->GetTransform().SetLocalEulerAngles(flight.tilt);
+    auto* controller = path->AddComponent<Earth::Rotation::EarthDetail_AircraftsController>();
+    controller->rotation = {0, 1, 0};
+    controller->speed = flight.speed;
+    SceneObject* aircraft = SceneObject::Create("Aircraft", &path->GetTransform());
+    aircraft->GetTransform().SetLocalPosition({0, 0, -(earthRadius + 14)});
+    // Back away from the globe (−z of the path), nose along the way it turns (−x).
+    aircraft->GetTransform().SetLocalRotation(engine::LookRotation({0, 0, -1}, {-1, 0, 0}));
+    aircraft->GetTransform().SetLocalScale(Vector3(0.9f));
+    AddParts(*aircraft, GlobeObjectMeshes::Aircraft());
+  }
+  // Ships: each sails a small circle on an open ocean.
+  const struct {
+    float latitude, longitude, degreesPerSecond;
+  } seas[] = {{38, -42, 5}, {-32, -125, -4}, {-22, 78, 4.5f}, {28, 165, -5}, {-45, 5, 4}};
+  for (const auto& sea : seas) {
+    SceneObject* course = SceneObject::Create("ShipCourse", &earth.GetTransform());
+    const Vector3 up = SurfaceDirection(sea.latitude, sea.longitude);
+    course->GetTransform().SetLocalPosition(up * (earthRadius + 0.1f));
+    course->GetTransform().SetLocalRotation(engine::LookRotation(up));
+    course->AddComponent<Earth::Rotation::RotationObject>()->vectorRotation = {0, 0, sea.degreesPerSecond};
+    SceneObject* ship = SceneObject::Create("Ship", &course->GetTransform());
+    // Either way round, the bow (+y) points along the circle.
+    ship->GetTransform().SetLocalPosition({sea.degreesPerSecond > 0 ? 3.5f : -3.5f, 0, 0});
+    ship->GetTransform().SetLocalScale(Vector3(0.9f));
+    AddParts(*ship, GlobeObjectMeshes::Ship());
+  }
+  // A satellite on a high orbit, turning slowly as it goes.
+  SceneObject* orbit = SceneObject::Create("SatelliteOrbit", &earth.GetTransform());
+  orbit->GetTransform().SetLocalEulerAngles({70, 30, 0});
+  orbit->AddComponent<Earth::Rotation::RotationObject>()->vectorRotation = {0, 3, 0};
+  SceneObject* satellite = SceneObject::Create("Satellite", &orbit->GetTransform());
+  satellite->GetTransform().SetLocalPosition({0, 0, -(earthRadius + 45)});
+  satellite->AddComponent<Earth::Rotation::SampleRotation>()->vectorRotation = {0, 25, 0};
+  AddParts(*satellite, GlobeObjectMeshes::Satellite());
+}
+
+}  // namespace scenes

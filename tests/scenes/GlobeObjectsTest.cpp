@@ -1,0 +1,141 @@
+// The objects of the main scene: each placed object stands on the globe in its layer's group,
+// named by its default name; sights and animals answer taps, the far side does not, and no two
+// badges touch at the default zoom.
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "content/GlobeObjectPlacement.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "globe/EarthDetail_ClickOnGlobe.h"
+#include "globe/EarthRotationController.h"
+#include "globe/StaticRotation.h"
+#include "scenes/GlobeScene.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<GlobeObjectPlacement> Placements() {
+  std::ifstream in(std::filesystem::path(TERRELLA_ASSETS_DIR) / GlobeObjectPlacement::PATH);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return GlobeObjectPlacement::Parse(text.str());
+}
+
+class GlobeObjectsTest : public testing_support::EngineTest {
+ protected:
+  ApplicationOptions Options() const override {
+    ApplicationOptions options = EngineTest::Options();
+    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
+    return options;
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetSize(1280, 720);
+    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+    SceneManager::LoadScene(0);
+    Step();
+    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+    auto& s = EarthDetail_ClickOnGlobe::S();
+    selections.push_back(s.SelectGlobeObject.Connect([this](const std::string& n) { selected.push_back("sight " + n); }));
+    selections.push_back(s.onSelectAnimal.Connect([this](const std::string& n) { selected.push_back("animal " + n); }));
+  }
+  // Turns the globe so that the object faces the camera straight on, or the point opposite it does.
+  void Face(const SceneObject& object, bool opposite = false) {
+    const Vector3 d = glm::normalize(object.GetTransform().Position()) * (opposite ? -1.0f : 1.0f);
+    const float latitude = glm::degrees(std::asin(d.y)), longitude = glm::degrees(std::atan2(d.x, -d.z));
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle({latitude, -longitude, 0});
+    Step(2);
+  }
+  Vector2 OnScreen(const Vector3& world) { return Vector2(Camera::Main()->WorldToScreenPoint(world)); }
+  void Tap(Vector2 at) {
+    MoveTo(at);
+    Step();
+    PressAt(at);
+    Step();
+    Release();
+    Step();
+  }
+  std::vector<std::string> selected;
+  std::vector<Subscription> selections;
+};
+
+TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
+  const struct {
+    const char* kind;
+    const char* group;
+    const char* tag;
+  } kinds[] = {{"sight", "Landmarks", EarthDetail_ClickOnGlobe::BUILDINGS_TAG},
+               {"animal", "Animals", EarthDetail_ClickOnGlobe::ANIMALS_TAG},
+               {"people", "Peoples", "Untagged"},
+               {"plant", "Flora", "Untagged"}};
+  const auto placements = Placements();
+  ASSERT_FALSE(placements.empty());
+  for (const GlobeObjectPlacement& p : placements)
+    for (const auto& k : kinds) {
+      if (p.kind != k.kind) continue;
+      SceneObject* object = FindObject(p.defaultName);
+      ASSERT_TRUE(object) << p.defaultName;
+      EXPECT_EQ(object->GetTransform().Parent()->Owner().Name(), k.group) << p.defaultName;
+      EXPECT_EQ(object->Tag(), k.tag) << p.defaultName;
+      EXPECT_EQ(object->GetComponent<Collider>() != nullptr, std::string(k.tag) != "Untagged") << p.defaultName;
+      EXPECT_NEAR(glm::length(object->GetTransform().Position()), 100, 0.01f) << p.defaultName;
+      EXPECT_GT(glm::dot(object->GetTransform().Forward(), glm::normalize(object->GetTransform().Position())), 0.999f)
+          << p.defaultName << " stands up from the surface";
+    }
+}
+
+TEST_F(GlobeObjectsTest, ATapOnABadgeSelectsItsObjectButNotFromTheFarSide) {
+  for (const GlobeObjectPlacement& p : Placements()) {
+    if (p.kind != "sight" && p.kind != "animal") continue;
+    SCOPED_TRACE(p.defaultName);
+    SceneObject* object = FindObject(p.defaultName);
+    Transform* badge = object->GetTransform().FindChild("Marker")->FindChild("Badge");
+    Face(*object);
+    selected.clear();
+    Tap(OnScreen(badge->Position()));
+    EXPECT_EQ(selected, std::vector<std::string>{(p.kind == "sight" ? "sight " : "animal ") + p.defaultName});
+    Face(*object, true);
+    selected.clear();
+    Tap(OnScreen(object->GetTransform().Position()));
+    EXPECT_TRUE(selected.empty());
+    EXPECT_FALSE(badge->Owner().ActiveInHierarchy()) << "a badge behind the globe is hidden";
+  }
+}
+
+TEST_F(GlobeObjectsTest, NoTwoBadgesTouchAtTheDefaultZoom) {
+  const Vector2 views[] = {{48, -10}, {30, -100}, {15, 75}, {0, -20}, {5, -110}, {-15, 60}};
+  for (const Vector2& view : views) {
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle({view.x, view.y, 0});
+    Step(2);
+    const Vector3 eye = Camera::Main()->GetTransform().Position(), right = Camera::Main()->GetTransform().Right();
+    struct Disc {
+      std::string name;
+      Vector2 centre;
+      float radius;
+    };
+    std::vector<Disc> discs;
+    for (const GlobeObjectPlacement& p : Placements()) {
+      Transform& object = FindObject(p.defaultName)->GetTransform();
+      // The face of the globe turned to the user, where badges are seen full size.
+      if (glm::dot(glm::normalize(object.Position()), glm::normalize(eye)) < std::cos(glm::radians(35.0f))) continue;
+      Transform* rim = object.FindChild("Marker")->FindChild("Badge")->FindChild("Rim");
+      const Vector2 centre = OnScreen(rim->Position());
+      discs.push_back({p.defaultName, centre, glm::length(OnScreen(rim->Position() + right * rim->LossyScale().x * 0.5f) - centre)});
+    }
+    EXPECT_GT(discs.size(), 3u) << view.x << ", " << view.y;
+    for (std::size_t i = 0; i < discs.size(); ++i)
+      for (std::size_t j = i + 1; j < discs.size(); ++j)
+        EXPECT_GE(glm::length(discs[i].centre - discs[j].centre), discs[i].radius + discs[j].radius)
+            << discs[i].name << " and " << discs[j].name << " seen from " << view.x << ", " << view.y;
+  }
+}
+
+}  // namespace
