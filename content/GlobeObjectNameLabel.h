@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 
 class GlobeObjectNameLabel : public engine::Component {
  public:

@@ -4,15 +4,16 @@
 #include <sstream>
 
 #include "content/GlobeObjectNameLabel.h"
+#include "content/GlobeObjectPlacement.h"
 #include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "globe/EarthDetail_AircraftsController.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/GlobeObjectBadges.h"
 #include "globe/GlobeObjectMeshes.h"
-#include "content/GlobeObjectPlacement.h"
 #include "globe/ProcessCalcVector.h"
 #include "globe/RotationObject.h"
 #include "globe/SampleRotation.h"

@@ -59,6 +59,11 @@ for (const [what, breakIt, message] of BROKEN)
     assert.throws(() => load([["sights", "Tower.json", s]]), message);
   });
 
+test("a file may be named in plain letters", () => {
+  for (const [file, name] of [["Sagrada_Familia.json", "Sagrada Família"], ["Saint_Basils_Cathedral.json", "Saint Basil's Cathedral"], ["Mont_Saint_Michel.json", "Mont-Saint-Michel"]])
+    assert.equal(load([["sights", file, { ...sight(), default_name: name }]])[0].defaultName, name);
+});
+
 test("refuses a file not named after its default name, and a duplicate default name", () => {
   assert.throws(() => load([["sights", "Eiffel.json", sight()]]), /Eiffel\.json: default_name: the file should be named Tower\.json/);
   const plant = { default_name: "Tower", kind: "plant", lat: 1, lon: 1, icon: "1f333", texts: {} };

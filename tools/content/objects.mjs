@@ -73,8 +73,7 @@ function checkObject(file, entry, folderKind, s) {
   const known = ["default_name", "kind", "lat", "lon", "icon", "model", "name_as_english", "at_sea", "texts"];
   for (const key of Object.keys(s)) if (!known.includes(key)) fail(key, "unknown member");
   if (!isLine(s.default_name) || s.default_name.trim() !== s.default_name) fail("default_name", "missing, empty or padded");
-  const stems = [s.default_name.replaceAll(" ", "_"), asciiStem(s.default_name)];
-  if (!stems.some((stem) => entry === `${stem}.json`)) fail("default_name", `the file should be named ${stems[0]}.json or ${stems[1]}.json`);
+  if (fileStem(entry.replace(/\.json$/, "")) !== fileStem(s.default_name)) fail("default_name", `the file should be named ${fileStem(s.default_name)}.json`);
   if (s.kind !== folderKind) fail("kind", `must be "${folderKind}" in ${KINDS[folderKind].folder}/`);
   if (typeof s.lat !== "number" || !(s.lat >= -90 && s.lat <= 90)) fail("lat", "a number from -90 to 90");
   if (typeof s.lon !== "number" || !(s.lon >= -180 && s.lon <= 180)) fail("lon", "a number from -180 to 180");
@@ -129,9 +128,9 @@ function checkPiece(text, field, fail) {
   if (/[:@]|\\n/.test(text)) fail(field, 'must not hold ":", "@" or "\\n"');
 }
 
-// The default name as a plain file name: accents dropped, only letters, digits, "_" and "-".
-function asciiStem(name) {
-  return name.normalize("NFD").replace(/\p{M}/gu, "").replace(/[^A-Za-z0-9 _-]/g, "").replaceAll(" ", "_");
+// A name as a plain file name: accents and apostrophes dropped, "_" between the words.
+function fileStem(name) {
+  return name.normalize("NFD").replace(/\p{M}|['’]/gu, "").replace(/[^A-Za-z0-9]+/g, "_").replace(/^_|_$/g, "");
 }
 
 function isLine(text) {
