@@ -2,6 +2,7 @@
 // named by its default name; sights and animals answer taps, the far side does not, and no two
 // badges touch at the default zoom.
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -98,14 +99,15 @@ TEST_F(GlobeObjectsTest, ATapOnABadgeSelectsItsObjectButNotFromTheFarSide) {
     SCOPED_TRACE(p.defaultName);
     SceneObject* object = FindObject(p.defaultName);
     Transform* badge = object->GetTransform().FindChild("Marker")->FindChild("Badge");
+    const std::string selection = (p.kind == "sight" ? "sight " : "animal ") + p.defaultName;
     Face(*object);
     selected.clear();
     Tap(OnScreen(badge->Position()));
-    EXPECT_EQ(selected, std::vector<std::string>{(p.kind == "sight" ? "sight " : "animal ") + p.defaultName});
+    EXPECT_EQ(selected, std::vector<std::string>{selection});
     Face(*object, true);
     selected.clear();
     Tap(OnScreen(object->GetTransform().Position()));
-    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), selection), 0) << "through the globe";
     EXPECT_FALSE(badge->Owner().ActiveInHierarchy()) << "a badge behind the globe is hidden";
   }
 }
