@@ -94,16 +94,17 @@ TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
 }
 
 TEST_F(GlobeObjectsTest, ATapOnABadgeSelectsItsObjectButNotFromTheFarSide) {
-  for (const GlobeObjectPlacement& p : Placements()) {
-    if (p.kind != "sight" && p.kind != "animal") continue;
-    SCOPED_TRACE(p.defaultName);
-    SceneObject* object = FindObject(p.defaultName);
+  const char* const expected[] = {"sight Eiffel Tower", "sight Statue of Liberty", "animal Kangaroo", "animal Polar Bear"};
+  for (const std::string selection : expected) {
+    SCOPED_TRACE(selection);
+    SceneObject* object = FindObject(selection.substr(selection.find(' ') + 1));
+    ASSERT_TRUE(object);
     Transform* badge = object->GetTransform().FindChild("Marker")->FindChild("Badge");
-    const std::string selection = (p.kind == "sight" ? "sight " : "animal ") + p.defaultName;
     Face(*object);
     selected.clear();
     Tap(OnScreen(badge->Position()));
     EXPECT_EQ(selected, std::vector<std::string>{selection});
+    Tap({4, 200});  // on the stars: the press ends the focus the selection started
     Face(*object, true);
     selected.clear();
     Tap(OnScreen(object->GetTransform().Position()));
