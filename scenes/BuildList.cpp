@@ -3,6 +3,8 @@
 #include "app/InitScene.h"
 #include "app/VornResourcesManager.h"
 #include "engine/SceneObject.h"
+#include "services/consent/GDPRStart.h"
+#include "scenes/DesktopWindows.h"
 #include "scenes/GlobeScene.h"
 #include "scenes/ServiceTable.h"
 
@@ -13,6 +15,8 @@ void BuildSceneCustomCode() {
   auto* manager = engine::SceneObject::Create("VornResourcesManager")->AddComponent<VornResourcesManager>();
   manager->shouldLoadNextScene = true;
   manager->serviceTable = ServiceTable();
+  engine::SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
+  BuildConsentWindow();
 }
 
 void BuildStartScene() { engine::SceneObject::Create("InitScene")->AddComponent<InitScene>(); }

@@ -4,6 +4,8 @@
 #include "engine/NativePlugins.h"
 #include "services/analytics/DesktopAnalyticsPlugin.h"
 #include "services/analytics/PluginBridge.h"
+#include "services/consent/DesktopConsentPlugin.h"
+#include "services/consent/PluginBridge.h"
 #include "services/rateus/DesktopReviewPlugin.h"
 #include "services/rateus/PluginBridge.h"
 
@@ -17,6 +19,8 @@ void InstallDesktopPlugins(const DesktopPluginOptions& options) {
       std::make_shared<DesktopAnalyticsPlugin>(
           std::make_unique<AnalyticsJournal>(options.dataDir / AnalyticsJournal::FILE_NAME),
           [wanted] { return wanted && DeploymentSettings::Get().analyticsJournal; }));
+  engine::NativePlugins::Install(GDPRController::DesktopBridge::PLUGIN_CLASS,
+                                 std::make_shared<GDPRController::DesktopConsentPlugin>());
   engine::NativePlugins::Install(ReviewsManager::DesktopBridge::PLUGIN_CLASS,
                                  std::make_shared<ReviewsManager::DesktopReviewPlugin>());
 }

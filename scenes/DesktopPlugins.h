@@ -1,7 +1,7 @@
 #pragma once
 // The plug-ins this desktop build carries itself, installed behind the engine's native plug-in
-// interface for one run: the local analytics journal (nothing is sent anywhere) and the review
-// prompt.
+// interface for one run: the local analytics journal (nothing is sent anywhere), the consent
+// window and the review prompt.
 
 #include <filesystem>
 

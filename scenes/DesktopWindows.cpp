@@ -1,9 +1,19 @@
 #include "scenes/DesktopWindows.h"
 
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/UiBuilder.h"
 #include "services/analytics/LogEventRateUS.h"
+#include "services/consent/AlphaPanelDynamic.h"
+#include "services/consent/ConsentWindow.h"
+#include "services/consent/PrivacyPolicyButton.h"
+#include "services/consent/TOSPanelDynamic.h"
+#include "services/consent/TermsOfUseButton.h"
 #include "services/rateus/RateUsWindow.h"
 
 namespace scenes {
@@ -29,7 +39,84 @@ engine::Text* AddLabel(engine::SceneObject& window, const char* name, float top,
   return ui::AddText(rect->Owner(), "", size, engine::TextAnchor::UpperCenter, color);
 }
 
+engine::Text* Label(engine::Button& button) {
+  return button.Owner().GetTransform().FindChild("Label")->Owner().GetComponent<engine::Text>();
+}
+
+// A text of the scrolled content at its preferred height.
+engine::Text* AddParagraph(engine::SceneObject& content, const char* name, float size,
+                           engine::Vector4 color = {1, 1, 1, 1}) {
+  engine::RectTransform* rect = ui::CreateElement(name, content, {0, 1}, {1, 1}, {0, -40}, {0, 0});
+  auto* text = ui::AddText(rect->Owner(), "", size, engine::TextAnchor::UpperLeft, color);
+  text->lineSpacing = 1.15f;
+  return text;
+}
+
+// Eases in and out over [0, 1].
+float SmoothStep(float t) { return t * t * (3 - 2 * t); }
+
 }  // namespace
+
+void BuildConsentWindow() {
+  engine::SceneObject& modal = CreateModal("ConsentCanvas", {780, 600});
+  engine::SceneObject& window = modal.GetTransform().FindChild("Window")->Owner();
+  engine::SceneObject* holder = engine::SceneObject::Create("ConsentWindow");
+  holder->SetActive(false);
+  auto* view = holder->AddComponent<ConsentWindow>();
+  view->window = &modal;
+  view->title = AddLabel(window, "Title", -22, -58, 26, ui::ACCENT_COLOR);
+  view->intro = AddLabel(window, "Intro", -64, -92, 17);
+
+  engine::RectTransform* viewport = ui::CreateElement("Viewport", window, {0, 0}, {1, 1}, {28, 90}, {-28, -104});
+  ui::AddImage(viewport->Owner(), {0, 0, 0, 0.25f});
+  viewport->Owner().AddComponent<engine::RectMask>();
+  auto* scroll = viewport->Owner().AddComponent<engine::ScrollRect>();
+  engine::RectTransform* content = ui::CreateElement("Content", viewport->Owner(), {0, 1}, {1, 1}, {0, 0}, {0, 0});
+  content->pivot = {0.5f, 1};
+  auto* layout = content->Owner().AddComponent<engine::VerticalLayoutGroup>();
+  layout->spacing = 10;
+  layout->paddingLeft = layout->paddingRight = 16;
+  layout->paddingTop = layout->paddingBottom = 14;
+  content->Owner().AddComponent<engine::ContentSizeFitter>();
+  scroll->content = content;
+  view->scroll = scroll;
+  view->privacyHeading = AddParagraph(content->Owner(), "PrivacyHeading", 20, ui::ACCENT_COLOR);
+  view->privacyText = AddParagraph(content->Owner(), "PrivacyText", 16);
+  view->termsHeading = AddParagraph(content->Owner(), "TermsHeading", 20, ui::ACCENT_COLOR);
+  view->termsText = AddParagraph(content->Owner(), "TermsText", 16);
+
+  // An arrow that slides the content down to the terms, and fades as the content is scrolled.
+  engine::Button* more = ui::CreateIconButton("ReadOn", viewport->Owner(), {1, 0}, {-50, 8}, {-8, 50}, 0xF078);
+  auto* moreGroup = more->Owner().AddComponent<engine::CanvasGroup>();
+  auto* panel = viewport->Owner().AddComponent<TOSPanelDynamic>();
+  panel->openTosButton = more;
+  panel->tosButtonGroup = moreGroup;
+  panel->contentRT = content;
+  panel->viewportRT = viewport;
+  panel->scrollRectTr = scroll;
+  panel->curve = SmoothStep;
+  auto* fade = more->Owner().AddComponent<AlphaPanelDynamic>();
+  fade->isInverse = true;
+  fade->targetCanvasGroup = moreGroup;
+  fade->dynamicPanel = panel;
+
+  engine::Button* privacy = ui::CreateButton("PrivacyPolicyLink", window, {0, 0}, {28, 22}, {268, 66}, "");
+  privacy->Owner().AddComponent<PrivacyPolicyButton>();
+  engine::Button* terms = ui::CreateButton("TermsOfUseLink", window, {0, 0}, {280, 22}, {520, 66}, "");
+  terms->Owner().AddComponent<TermsOfUseButton>();
+  engine::Button* accept = ui::CreateButton("Accept", window, {1, 0}, {-228, 22}, {-28, 66}, "");
+  accept->Owner().GetComponent<engine::Image>()->color = ui::ACCENT_COLOR;
+  view->acceptButton = accept;
+  view->acceptLabel = Label(*accept);
+  view->privacyLinkLabel = Label(*privacy);
+  view->termsLinkLabel = Label(*terms);
+  for (engine::Text* label : {view->privacyLinkLabel.Get(), view->termsLinkLabel.Get()}) label->fontSize = 15;
+
+  engine::DontDestroyOnLoad(modal);
+  engine::DontDestroyOnLoad(*holder);
+  modal.SetActive(false);
+  holder->SetActive(true);
+}
 
 void BuildRateUsWindow() {
   engine::SceneObject& modal = CreateModal("RateUsCanvas", {600, 330});
@@ -50,8 +137,8 @@ void BuildRateUsWindow() {
   view->hint = AddLabel(window, "Hint", -238, -262, 16, HINT_COLOR);
   view->rateButton = ui::CreateButton("Rate", window, {0.5f, 0}, {-250, 18}, {-10, 62}, "");
   view->laterButton = ui::CreateButton("Later", window, {0.5f, 0}, {10, 18}, {250, 62}, "");
-  view->rateLabel = view->rateButton->Owner().GetTransform().FindChild("Label")->Owner().GetComponent<engine::Text>();
-  view->laterLabel = view->laterButton->Owner().GetTransform().FindChild("Label")->Owner().GetComponent<engine::Text>();
+  view->rateLabel = Label(*view->rateButton);
+  view->laterLabel = Label(*view->laterButton);
   auto* analytics = holder->AddComponent<Analytics::LogEventRateUS>();
   analytics->SendAnalytics = true;
   engine::Ref<Analytics::LogEventRateUS> shown(analytics);

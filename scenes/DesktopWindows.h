@@ -5,5 +5,7 @@ namespace scenes {
 
 // The review prompt with its grown-up check, closed; the review plug-in opens it.
 void BuildRateUsWindow();
+// The consent window, closed and kept across scene changes; the consent plug-in opens it.
+void BuildConsentWindow();
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "services/Manager.h"
 #include "services/analytics/EventManager.h"
+#include "services/consent/Policy.h"
 #include "services/reachability/Internet.h"
 
 namespace scenes {
@@ -16,6 +17,8 @@ std::vector<ServiceEntry> ServiceTable() {
       {"Internet", &VornResourcesManager::enableInternetChecking, "LumoNetworkReachability",
        [](engine::SceneObject& o) { o.AddComponent<LumoNetworkReachability::Internet>(); },
        "    LumoNetwork Reachability"},
+      {"Policy", &VornResourcesManager::enableGDPRController, "GDPRController",
+       [](engine::SceneObject& o) { o.AddComponent<GDPRController::Policy>(); }, "    GDPR Controller"},
       {"EventManager", &VornResourcesManager::enableAnalyticsManager, "AnalyticsManager",
        [](engine::SceneObject& o) { o.AddComponent<AnalyticsManager::EventManager>(); }, "    Analytics Manager"},
       {"Manager", &VornResourcesManager::enableLumoManager, "LumoManager",

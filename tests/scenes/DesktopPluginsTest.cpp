@@ -7,6 +7,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/DesktopPlugins.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/consent/ConsentWindow.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
 
@@ -35,14 +36,16 @@ class DesktopPluginsTest : public testing_support::EngineTest {
     unsetenv("TERRELLA_CONFIG_SERVICE");
     unsetenv("TERRELLA_CONTENT_SERVER");
   }
-  // One run of the program up to the globe and a few frames more, ended in order.
-  void RunOnce(bool analytics) {
+  // One run of the program up to the globe and a few frames more, ended in order; `inGlobe` runs
+  // once the globe is there.
+  void RunOnce(bool analytics, const std::function<void()>& inGlobe = nullptr) {
     Restart();
     scenes::InstallDesktopPlugins({DataDir(), analytics});
     SceneManager::SetBuildList(scenes::BuildList());
     SceneManager::LoadScene(0);
     ASSERT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "GlobeMainScene"; }, 20));
     Step(10);
+    if (inGlobe) inGlobe();
     Application::Shutdown();
   }
 };
@@ -59,7 +62,24 @@ TEST_F(DesktopPluginsTest, ARunIsBracketedInTheJournalUnlessAnalyticsIsOff) {
     lines.push_back(line);
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"gcc.inited lumo_behaviour: 1", "gcc.inited offers: 1",
-                                             "gcc.inited balance: 1", "start.session", "end.session"}));
+                                             "gcc.inited balance: 1", "gdpr.show", "start.session", "end.session"}));
+}
+
+TEST_F(DesktopPluginsTest, AFirstRunMeetsTheConsentWindowAndARunAfterAcceptingDoesNot) {
+  RunOnce(true, [] {
+    ConsentWindow* window = ConsentWindow::Current();
+    ASSERT_TRUE(window && window->IsOpen()) << "shown over the globe until accepted";
+    EXPECT_FALSE(window->termsText->text.empty());
+    window->acceptButton->onClick.Raise();
+  });
+  RunOnce(true, [] { EXPECT_FALSE(ConsentWindow::Current()->IsOpen()); });
+  int shown = 0, accepted = 0;
+  for (const auto& record : AnalyticsManager::AnalyticsJournal::Read(DataDir() / AnalyticsManager::AnalyticsJournal::FILE_NAME)) {
+    shown += record.name == "gdpr.show";
+    accepted += record.name == "gdpr.accepted";
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(accepted, 1);
 }
 
 }  // namespace
