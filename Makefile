@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 ARGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run install test test-asan bench clean
+.PHONY: setup build run install test test-asan bench fuzz clean
 
 setup:
 	@bash scripts/setup.sh
@@ -31,6 +32,13 @@ test-asan: setup
 bench: build
 	./build/release/bench/terrella_bench
 	./build/release/bench/terrella_render_bench
+
+# Each libFuzzer target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600): executions and crashes.
+fuzz:
+	@bash scripts/setup.sh --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

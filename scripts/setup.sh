@@ -15,6 +15,9 @@ PACKAGES=(
   nodejs librsvg2-bin
 )
 
+# The fuzz targets (make fuzz) need clang and its libFuzzer runtime; nothing else does.
+[[ "${1:-}" == "--fuzz" ]] && PACKAGES+=(clang libclang-rt-dev)
+
 missing=()
 for pkg in "${PACKAGES[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
