@@ -180,6 +180,22 @@ std::shared_ptr<engine::Mesh> GlobeObjectMeshes::Disc() {
   return disc;
 }
 
+std::shared_ptr<engine::Mesh> GlobeObjectMeshes::DashedRing(float inner) {
+  auto mesh = std::make_shared<Mesh>();
+  constexpr int DASHES = 12, STEPS = 3;  // each dash a few short quads, gaps as long as dashes
+  for (int dash = 0; dash < DASHES; ++dash)
+    for (int step = 0; step < STEPS; ++step) {
+      auto at = [&](int k, float r) {
+        const float a = 6.2831853f * (static_cast<float>(dash) + static_cast<float>(step + k) / (2.0f * STEPS)) / DASHES;
+        return Vector3(r * std::cos(a), r * std::sin(a), 0);
+      };
+      const std::vector<Vector3> quad = {at(0, inner), at(0, 0.5f), at(1, 0.5f), at(1, inner)};
+      AddFace(*mesh, quad, {0, 0, 1});
+      AddFace(*mesh, quad, {0, 0, -1});
+    }
+  return mesh;
+}
+
 const std::vector<GlobeModelPart>& GlobeObjectMeshes::Aircraft() {
   static const std::vector<GlobeModelPart> aircraft = {
       {Build([](Mesh& m) {

@@ -26,6 +26,8 @@ class GlobeObjectMeshes {
   static std::shared_ptr<engine::Mesh> Pin();
   // A flat round disc of radius 0.5 in the xy plane, facing −z.
   static std::shared_ptr<engine::Mesh> Disc();
+  // A dashed flat ring in the xy plane, outer radius 0.5, inner `inner`, seen from both sides.
+  static std::shared_ptr<engine::Mesh> DashedRing(float inner);
   // An airliner flying along +y with its back towards +z.
   static const std::vector<GlobeModelPart>& Aircraft();
   // A satellite with its two sun panels along x.

@@ -16,6 +16,7 @@
 #include "globe/LabelBackdrop.h"
 #include "globe/ObjectSelector.h"
 #include "globe/TextMeshShadow.h"
+#include "scenes/GlobeObjects.h"
 
 namespace scenes {
 namespace {
@@ -42,7 +43,6 @@ const Vector4 SHADOW_COLOR{0, 0, 0, 1};
 const Vector4 BORDER_COLOR{1, 1, 1, 0.32f};
 const Vector4 HIGHLIGHT_COLOR{1, 0.78f, 0.25f, 0.5f};
 const Vector4 BACKDROP_COLOR{0.05f, 0.1f, 0.2f, 0};
-const Vector4 MARKER_COLOR{1, 0.85f, 0.3f, 0.45f};
 
 std::shared_ptr<engine::Material> Unlit(Vector4 color) {
   auto material = std::make_shared<engine::Material>();
@@ -154,16 +154,6 @@ SceneObject* BuildBackdrop(GlobeLabelLayout& layout) {
   return backdrop;
 }
 
-SceneObject* BuildMarker() {
-  SceneObject* marker = SceneObject::Create("ObjectSelection");
-  auto* renderer = marker->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = engine::Mesh::Cube();
-  renderer->material = Unlit(MARKER_COLOR);
-  marker->GetTransform().SetLocalScale(Vector3(1.5f));
-  marker->SetActive(false);
-  return marker;
-}
-
 }  // namespace
 
 Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::Ref<SceneObject>> objects) {
@@ -173,7 +163,7 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   auto* selector = SceneObject::Create("CountrySelector")->AddComponent<CountrySelector>();
   selector->countryNameTextBackground = BuildBackdrop(*layout);
   auto* objectSelector = SceneObject::Create("ObjectSelector")->AddComponent<ObjectSelector>();
-  objectSelector->objectSelection = BuildMarker();
+  objectSelector->objectSelection = BuildObjectSelection();
   objectSelector->objectsOnGlobe = std::move(objects);
 
   const auto asset = WorldData::WorldAsset::Load(engine::Resources::Root().parent_path() / WorldData::WorldAsset::PATH);

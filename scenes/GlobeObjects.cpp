@@ -40,6 +40,8 @@ struct Kind {
   const char* tag;  // what a tap raises; empty: not tappable
   Vector4 rim;
 };
+constexpr Vector4 SELECTION_COLOR{1, 0.3f, 0.25f, 1};
+
 const Kind KINDS[] = {
     {"sight", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, {0.96f, 0.72f, 0.22f, 1}},
     {"animal", EarthDetail_ClickOnGlobe::ANIMALS_TAG, {0.35f, 0.78f, 0.4f, 1}},
@@ -166,6 +168,19 @@ GlobeObjectGroups BuildGlobeObjects(SceneObject& earth, float earthRadius) {
     }
   placer->CalcVector();
   return groups;
+}
+
+SceneObject* BuildObjectSelection() {
+  SceneObject* marker = SceneObject::Create("ObjectSelection");
+  SceneObject* ring = SceneObject::Create("Ring", &marker->GetTransform());
+  ring->GetTransform().SetLocalPosition({0, 0, PIN_HEIGHT + BADGE_RADIUS});
+  ring->GetTransform().SetLocalScale(Vector3(BADGE_RADIUS * 3.4f));
+  ring->AddComponent<Earth::Rotation::RotationObject>()->vectorRotation = {0, 0, 40};
+  auto* renderer = ring->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = GlobeObjectMeshes::DashedRing(0.32f);
+  renderer->material = Unlit(SELECTION_COLOR);
+  marker->SetActive(false);
+  return marker;
 }
 
 void BuildGlobeLife(SceneObject& earth, float earthRadius) {

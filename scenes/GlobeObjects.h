@@ -15,6 +15,9 @@ struct GlobeObjectGroups {
 };
 
 GlobeObjectGroups BuildGlobeObjects(engine::SceneObject& earth, float earthRadius);
+// The selection marker that fits an object's badge: a slowly turning dashed ring around it.
+// Hidden; the object selector puts it on the chosen object.
+engine::SceneObject* BuildObjectSelection();
 void BuildGlobeLife(engine::SceneObject& earth, float earthRadius);
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/KeyboardFocus.h"
+#include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
 #include "globe/NightmodeSceneLightningController.h"
 #include "globe/StaticRotation.h"
@@ -40,6 +41,7 @@ struct Stats {
   float globeBrightness = 0;  // mean of the centre square
   float litShare = 0;         // share of the picture brighter than the sky
   int sightRimPixels = 0;     // pixels of the sights' badge rims
+  int selectionPixels = 0;    // pixels of the selection ring
 };
 
 Stats Measure(const std::filesystem::path& file) {
@@ -55,6 +57,7 @@ Stats Measure(const std::filesystem::path& file) {
       const int v = (p[0] + p[1] + p[2]) / 3;
       lit += v > 40;
       stats.sightRimPixels += std::abs(p[0] - 245) + std::abs(p[1] - 184) + std::abs(p[2] - 56) < 30;
+      stats.selectionPixels += std::abs(p[0] - 255) + std::abs(p[1] - 76) + std::abs(p[2] - 64) < 30;
       if (std::abs(x - w / 2) < 40 && std::abs(y - h / 2) < 40) {
         centre += v;
         ++centreCount;
@@ -74,7 +77,7 @@ class GlobeScreenshotTest : public testing_support::EngineTest {
     options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
     return options;
   }
-  Stats Shoot(const char* name, std::function<void()> prepare) {
+  Stats Shoot(const char* name, std::function<void()> prepare, int frames = 60) {
     Restart();
     SceneManager::SetBuildList({{"GlobeMainScene", [prepare] {
                                    scenes::BuildGlobeMainScene();
@@ -84,7 +87,7 @@ class GlobeScreenshotTest : public testing_support::EngineTest {
     const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR");
     backend::PlatformOptions options;
     options.headless = true;
-    options.frames = 60;
+    options.frames = frames;
     options.screenshot = (keep ? std::filesystem::path(keep) : Temp().Path()) / (std::string("globe-") + name + ".png");
     options.assetsRoot = TERRELLA_ASSETS_DIR;
     EXPECT_EQ(backend::RunWithWindow(options), 0);
@@ -145,14 +148,21 @@ TEST_F(GlobeScreenshotTest, TabShowsAFocusRingAndEnterOpensTheSettingsDrawer) {
   EXPECT_TRUE(FindObject("SettingsDrawer")) << "open, so found among the active objects";
 }
 
-TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsObjectsApart) {
+TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsObjectsApartAndATappedSightSelected) {
   const Stats day = Shoot("objects", StopSpin);
   const Stats europe = Shoot("europe", [] {
     StopSpin();
     Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle({30, -8, 0});
     FindObjectOfType<ZoomController>()->zoomSlider->slider->SetValue(1);
   });
+  const Stats selected = Shoot("selected", [] {
+    StopSpin();
+    FindObjectOfType<ZoomController>()->zoomSlider->slider->SetValue(1);
+    EarthDetail_ClickOnGlobe::S().SelectGlobeObject.Raise("Eiffel Tower");  // as a tap raises it
+  }, 150);  // the globe turns to it
   EXPECT_GT(europe.sightRimPixels, 10 * day.sightRimPixels) << "zoomed in, the sights' badges are large";
+  EXPECT_EQ(day.selectionPixels, 0);
+  EXPECT_GT(selected.selectionPixels, 200) << "the selection ring turns round the tapped sight";
 }
 
 }  // namespace
