@@ -48,6 +48,8 @@ void DeploymentSettings::Read(const nlohmann::json& appConfig) {
           : none;
   ReadTimeout(section, "config_request_timeout", configRequestTimeout);
   ReadTimeout(section, "content_request_timeout", contentRequestTimeout);
+  if (section.contains("config_service") && section["config_service"].is_string())
+    configService = section["config_service"].get<std::string>();
   contentServerRelease = Override(CONTENT_SERVER_VARIABLE, TextOr(section, "content_server_release", ""));
   contentServerTest = Override(CONTENT_SERVER_TEST_VARIABLE, TextOr(section, "content_server_test", ""));
   checkPage = Override(CHECK_PAGE_VARIABLE, TextOr(section, "check_page", ""));

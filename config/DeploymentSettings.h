@@ -3,6 +3,7 @@
 // key of the "deployment" object of app_config.json and can be overridden by an environment
 // variable.
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@ struct DeploymentSettings {
 
   double configRequestTimeout = DEFAULT_CONFIG_TIMEOUT;    // seconds
   double contentRequestTimeout = DEFAULT_CONTENT_TIMEOUT;  // seconds, each list from the content server
+  // deployment.config_service when the file has it: replaces acs.main_acs_domain; empty asks no service.
+  std::optional<std::string> configService;
   std::string contentServerRelease;
   std::string contentServerTest;
   std::string checkPage;

@@ -66,6 +66,12 @@ void GCCconfigsHandler::Load() {
   s.mod = GCCStaticData::GetMod();
   s.UID = GCCStaticData::GetUniqueID();
   const GCCStaticData& data = GCCStaticData::Get();
+  if (data.main_acs_domain.empty()) {
+    engine::Log::Info("no configuration service is set: the stored or shipped configuration serves");
+    s.default_storage_config_load = "error";
+    ApplyConfigs();
+    return;
+  }
   const std::string url = data.main_acs_domain + data.url_acs;
   const std::string body =
       "{\"mode\": \"" + s.mod + "\",\"uid\": \"" + s.UID + "\", \"configs\":" + data.options_acs + "}";

@@ -150,7 +150,6 @@ void LumoParseJsonConfig::ParseAppConfig(const std::string& text) {
   };
   for (const Required& r : before)
     if (!read(r)) return;
-  params.main_acs_domain = DeploymentSettings::Override(DeploymentSettings::CONFIG_SERVICE_VARIABLE, params.main_acs_domain);
 
   static const json noOptions;
   const json& options = acs.is_object() && acs.contains("options") ? acs["options"] : noOptions;
@@ -181,7 +180,11 @@ void LumoParseJsonConfig::ParseAppConfig(const std::string& text) {
     ++index;
   }
 
-  DeploymentSettings::Get().Read(document);
+  DeploymentSettings& deployment = DeploymentSettings::Get();
+  deployment.Read(document);
+  // The deployment may name the service (empty: none, the stored or shipped copy serves).
+  params.main_acs_domain = DeploymentSettings::Override(DeploymentSettings::CONFIG_SERVICE_VARIABLE,
+                                                        deployment.configService.value_or(params.main_acs_domain));
   params._loaded = !s.appInfoError;
   if (params._loaded) EndInit();
 }

@@ -150,6 +150,11 @@ engine::Routine ServerInfoController::FetchList(std::string code, std::optional<
 }
 
 engine::Routine ServerInfoController::FetchRemote(std::string code) {
+  const DeploymentSettings& settings = DeploymentSettings::Get();
+  if ((useReleaseUrl ? settings.contentServerRelease : settings.contentServerTest).empty()) {
+    engine::Log::Info("no content server is set: the cached or shipped lists serve");
+    co_return;
+  }
   engine::Log::Info("Getting language: " + code);
   std::optional<ObjectsDictionary> localized;
   co_await FetchList(code, localized);

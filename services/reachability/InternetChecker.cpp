@@ -4,6 +4,7 @@
 #include <net/if.h>
 
 #include "config/DeploymentSettings.h"
+#include "engine/Log.h"
 #include "engine/Http.h"
 #include "engine/PerRun.h"
 
@@ -52,6 +53,12 @@ void InternetChecker::CheckInternetConnection() {
 
 engine::Routine InternetChecker::AskCheckPage() {
   const std::string page = url.empty() ? DeploymentSettings::Get().checkPage : url;
+  if (page.empty()) {
+    // NOTE: with no check page nothing is asked; the answer is that of a refused request.
+    engine::Log::Info("no connectivity check page is set: the internet counts as unreachable");
+    InternetIsNotAvailable();
+    co_return;
+  }
   auto request = engine::Http::Get(page, maxLoadTime);
   co_await engine::Await(request);
   const engine::HttpResponse& response = request->Response();

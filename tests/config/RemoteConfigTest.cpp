@@ -149,6 +149,19 @@ TEST_F(RemoteConfigTest, ANewVersionDropsTheStoredCopyBeforeAsking) {
   EXPECT_EQ(PrefStore::GetString("vers_app"), Device::AppVersion());
 }
 
+TEST_F(RemoteConfigTest, AnEmptyDeploymentAddressAsksNoServiceAndTheShippedCopyServes) {
+  app["deployment"]["config_service"] = "";
+  Run();
+  EXPECT_EQ(ChosenVersion(), "shipped");
+  EXPECT_TRUE(Shared(body).empty()) << "nothing was sent";
+  EXPECT_TRUE(Logs().Contains(LogLevel::Info, "no configuration service is set"));
+  Restart();
+  app["deployment"]["config_service"] = server.Url();  // the deployment's address wins over the file's
+  app["acs"]["main_acs_domain"] = "http://127.0.0.1:9";
+  Run();
+  EXPECT_EQ(ChosenVersion(), "served");
+}
+
 TEST_F(RemoteConfigTest, AStoredCopyThatIsNoDocumentGivesWayToTheShippedOne) {
   PrefStore::SetString("vers_app", Device::AppVersion());
   PrefStore::SetString("default_storage_config", "{\"balance\":" + std::string(300000, '[') + std::string(300000, ']') + "}");
