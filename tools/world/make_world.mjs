@@ -38,6 +38,7 @@ const PACKAGES = [
 const VERSION = 1;
 const MAX_EDGE = 2;        // degrees: longer edges are split so shapes follow the sphere
 const CELL = 2;            // degrees: the largest cell a shape's triangles are cut into
+const BORDER_TOLERANCE = 0.04;  // degrees a border line may leave its shape's outline (a few km)
 const FLAG_W = 64, FLAG_H = 48, FLAG_COLUMNS = 16;
 const FLAG_ATLAS = "world/flags.png";
 
@@ -202,10 +203,11 @@ function buildShape(polygons, earcut) {
 
 function addBorder(ring, start, lines) {
   const n = ring.length;
+  const add = (line) => { if (line.length > 1) lines.push(simplify(line, (i) => ring[i - start])); };
   let first = 0;
   while (first < n && !isSeam(ring[first], ring[(first + 1) % n])) ++first;
   if (first === n) {  // no seam: one closed line
-    lines.push([...ring.keys()].map((i) => start + i).concat(start));
+    add([...ring.keys()].map((i) => start + i).concat(start));
     return;
   }
   let line = [];
@@ -213,10 +215,35 @@ function addBorder(ring, start, lines) {
     const i = (first + k) % n, next = (i + 1) % n;
     line.push(start + i);
     if (isSeam(ring[i], ring[next])) {
-      if (line.length > 1) lines.push(line);
+      add(line);
       line = [];
     }
   }
+}
+
+// The line's indices without the points that bend it by less than BORDER_TOLERANCE
+// (Douglas–Peucker); the ends stay.
+function simplify(line, pointOf) {
+  const keep = new Array(line.length).fill(false);
+  keep[0] = keep[line.length - 1] = true;
+  const stack = [[0, line.length - 1]];
+  while (stack.length) {
+    const [a, b] = stack.pop();
+    const p = pointOf(line[a]), q = pointOf(line[b]);
+    let worst = -1, at = -1;
+    for (let i = a + 1; i < b; ++i) {
+      const r = pointOf(line[i]);
+      const dx = q[0] - p[0], dy = q[1] - p[1];
+      const t = Math.max(0, Math.min(1, ((r[0] - p[0]) * dx + (r[1] - p[1]) * dy) / (dx * dx + dy * dy || 1)));
+      const d = Math.hypot(r[0] - p[0] - t * dx, r[1] - p[1] - t * dy);
+      if (d > worst) { worst = d; at = i; }
+    }
+    if (worst > BORDER_TOLERANCE) {
+      keep[at] = true;
+      stack.push([a, at], [at, b]);
+    }
+  }
+  return line.filter((_, i) => keep[i]);
 }
 
 // The label stands at the pole of inaccessibility of the largest part, found in an azimuthal
