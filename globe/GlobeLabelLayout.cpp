@@ -35,8 +35,9 @@ float EmPixels(const engine::TextMesh& label, float pixelsPerUnit, float distanc
 
 }  // namespace
 
-void GlobeLabelLayout::Add(engine::TextMesh& label, float priority) {
-  entries_.push_back({engine::Ref<engine::TextMesh>(&label), priority, {}, {}, 0, 0, {}, false});
+void GlobeLabelLayout::Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow) {
+  entries_.push_back({engine::Ref<engine::TextMesh>(&label), engine::Ref<engine::TextMesh>(shadow), priority, {}, {}, 0, 0,
+                      {}, false});
   order_.push_back(entries_.size() - 1);
 }
 
@@ -66,6 +67,8 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
   const engine::Vector3 forward = camera->GetTransform().Forward();
   const float pixelsPerUnit = static_cast<float>(engine::Screen::Height()) /
                               (2 * std::tan(glm::radians(camera->fieldOfView) / 2));
+  const engine::Vector3 shadowStep =
+      (camera->GetTransform().Right() - camera->GetTransform().Up()) * (SHADOW_OFFSET / pixelsPerUnit);
   // Who may stand where: the preferred label first, then by priority.
   std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
     const bool pa = entries_[a].label.Get() == preferred_, pb = entries_[b].label.Get() == preferred_;
@@ -102,5 +105,16 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
     if (target >= e.shown) e.shown = std::min(target, e.shown + fadeStep);
     else e.shown = e.placed ? target : std::max(target, e.shown - fadeStep);
     label.alpha = e.shown;
+    if (e.shadow) Follow(*e.shadow, label, shadowStep * glm::dot(label.GetTransform().Position() - eye, forward));
   }
+}
+
+void GlobeLabelLayout::Follow(engine::TextMesh& shadow, const engine::TextMesh& label, const engine::Vector3& offset) {
+  shadow.text = label.text;
+  shadow.font = label.font;
+  shadow.characterSize = label.characterSize;
+  shadow.minScreenPixels = label.minScreenPixels;
+  shadow.maxScreenPixels = label.maxScreenPixels;
+  shadow.alpha = label.IsActiveAndEnabled() ? label.alpha * SHADOW_OPACITY : 0;
+  shadow.GetTransform().SetPosition(label.GetTransform().Position() + offset);
 }

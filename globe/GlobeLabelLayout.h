@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the names on the globe readable: a label fades out on the far side and near the limb,
-// and when two would overlap on the screen the one of higher priority (the larger country)
-// stays while the other fades out until the zoom makes room.
+// when two would overlap on the screen the one of higher priority (the larger country) stays
+// while the other fades out until the zoom makes room, and a dark copy under each (its shadow)
+// keeps a light name readable over light ground.
 
 #include <string>
 #include <vector>
@@ -19,11 +20,14 @@ class GlobeLabelLayout : public engine::Component {
   static constexpr float FADE_END = 0.55f;
   static constexpr float FADE_SPEED = 5;  // opacity per second when a label comes or goes
   static constexpr float MARGIN = 3;      // pixels kept free round each label
+  static constexpr float SHADOW_OFFSET = 1.3f;   // pixels right and down
+  static constexpr float SHADOW_OPACITY = 0.85f;
 
   engine::Vector3 globeCenter{0, 0, 0};
 
-  // Lays out the label with its priority; the layout sets its `alpha` every frame.
-  void Add(engine::TextMesh& label, float priority);
+  // Lays out the label with its priority; the layout sets its `alpha` every frame, and makes
+  // the shadow (a text mesh drawn before the label) follow it.
+  void Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow = nullptr);
   // The label wins over every other (the chosen country's name).
   void SetPreferred(const engine::TextMesh* label) { preferred_ = label; }
   // The label's rectangle on the screen, pixels, as the last layout saw it (empty when hidden).
@@ -37,6 +41,7 @@ class GlobeLabelLayout : public engine::Component {
  private:
   struct Entry {
     engine::Ref<engine::TextMesh> label;
+    engine::Ref<engine::TextMesh> shadow;
     float priority = 0;
     std::string measuredText, measuredFont;
     float widthInEms = 0;
@@ -45,6 +50,7 @@ class GlobeLabelLayout : public engine::Component {
     bool placed = false;
   };
   float WidthInEms(Entry& entry) const;
+  static void Follow(engine::TextMesh& shadow, const engine::TextMesh& label, const engine::Vector3& offset);
 
   std::vector<Entry> entries_;
   std::vector<std::size_t> order_;

@@ -1,7 +1,12 @@
 #include "scenes/GlobeCountries.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "content/CountryData.h"
 #include "content/GlobeCountryLocalize.h"
@@ -15,7 +20,6 @@
 #include "globe/GlobeLabelLayout.h"
 #include "globe/LabelBackdrop.h"
 #include "globe/ObjectSelector.h"
-#include "globe/TextMeshShadow.h"
 #include "scenes/GlobeObjects.h"
 
 namespace scenes {
@@ -31,7 +35,7 @@ using WorldData::SurfacePoint;
 constexpr float BORDER_HEIGHT = 0.0012f, HIGHLIGHT_HEIGHT = 0.002f, LABEL_HEIGHT = 0.004f;
 // The label object's scale: the backdrop's place beside its label is given in these units.
 constexpr float LABEL_SPACE_SCALE = 0.02f;
-constexpr float COUNTRY_MIN_PIXELS = 10, COUNTRY_MAX_PIXELS = 24;
+constexpr float COUNTRY_MIN_PIXELS = 11, COUNTRY_MAX_PIXELS = 24;
 constexpr float WATER_MIN_PIXELS = 10, WATER_MAX_PIXELS = 24;
 // Oceans win a place over any country, seas over the smaller ones.
 constexpr float OCEAN_PRIORITY = 1e9f, SEA_PRIORITY = 2e5f;
@@ -64,15 +68,39 @@ std::shared_ptr<engine::Mesh> HighlightMesh(const WorldData::CountryShape& count
   return mesh;
 }
 
-void AddBorders(engine::Mesh& lines, const WorldData::CountryShape& country, float radius) {
-  std::vector<Vector3> points;
-  for (const auto& border : country.borders) {
-    points.clear();
-    for (std::uint32_t i : border)
-      points.push_back(SurfacePoint(country.points[i].x, country.points[i].y, radius * (1 + BORDER_HEIGHT)));
-    lines.AddLineStrip(points, false);
+// The border lines of every country in one line mesh; a border two countries share is drawn once.
+class BorderLines {
+ public:
+  void Add(const WorldData::CountryShape& country, float radius) {
+    for (const auto& border : country.borders)
+      for (std::size_t k = 0; k + 1 < border.size(); ++k) {
+        const engine::Vector2 a = country.points[border[k]], b = country.points[border[k + 1]];
+        if (!drawn_.insert(Key(a, b)).second) continue;
+        mesh_->positions.push_back(SurfacePoint(a.x, a.y, radius * (1 + BORDER_HEIGHT)));
+        mesh_->positions.push_back(SurfacePoint(b.x, b.y, radius * (1 + BORDER_HEIGHT)));
+        const auto last = static_cast<std::uint32_t>(mesh_->positions.size());
+        mesh_->indices.insert(mesh_->indices.end(), {last - 2, last - 1});
+      }
   }
-}
+  std::shared_ptr<engine::Mesh> Mesh() { return mesh_; }
+
+ private:
+  // The segment's ends to a ten-thousandth of a degree, in either order.
+  static std::pair<std::int64_t, std::int64_t> Key(engine::Vector2 a, engine::Vector2 b) {
+    auto point = [](engine::Vector2 p) {
+      const auto lat = static_cast<std::int64_t>(std::lround(p.x * 1e4f));
+      const auto lon = static_cast<std::int64_t>(std::lround(std::remainder(p.y, 360.0f) * 1e4f));
+      return lat * 10'000'000 + lon;
+    };
+    return std::minmax(point(a), point(b));
+  }
+  std::shared_ptr<engine::Mesh> mesh_ = [] {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->topology = engine::MeshTopology::Lines;
+    return mesh;
+  }();
+  std::set<std::pair<std::int64_t, std::int64_t>> drawn_;
+};
 
 engine::TextMesh* AddText(SceneObject& object, float size, Vector4 color, float minPixels, float maxPixels) {
   auto* text = object.AddComponent<engine::TextMesh>();
@@ -86,11 +114,12 @@ engine::TextMesh* AddText(SceneObject& object, float size, Vector4 color, float 
 }
 
 // A label with its shadow, made first so that it is drawn under the label.
-engine::TextMesh* AddLabel(SceneObject& object, float size, Vector4 color, float minPixels, float maxPixels) {
+engine::TextMesh* AddLabel(SceneObject& object, float size, Vector4 color, float minPixels, float maxPixels,
+                           GlobeLabelLayout& layout, float priority) {
   SceneObject* shadow = SceneObject::Create("Shadow", object.GetTransform().Parent());
-  AddText(*shadow, size, SHADOW_COLOR, minPixels, maxPixels);
+  engine::TextMesh* under = AddText(*shadow, size, SHADOW_COLOR, minPixels, maxPixels);
   engine::TextMesh* text = AddText(object, size, color, minPixels, maxPixels);
-  shadow->AddComponent<TextMeshShadow>()->source = text;
+  layout.Add(*text, priority, under);
   return text;
 }
 
@@ -115,14 +144,13 @@ CountryData* BuildCountry(SceneObject& parent, const WorldData::CountryShape& co
   label->GetTransform().SetPosition(up * radius * (1 + LABEL_HEIGHT));
   label->GetTransform().SetRotation(engine::LookRotation(-up, {0, 1, 0}));
   label->GetTransform().SetLocalScale(Vector3(LABEL_SPACE_SCALE));
-  engine::TextMesh* text =
-      AddLabel(*label, country.labelSize * radius, COUNTRY_LABEL_COLOR, COUNTRY_MIN_PIXELS, COUNTRY_MAX_PIXELS);
+  engine::TextMesh* text = AddLabel(*label, country.labelSize * radius, COUNTRY_LABEL_COLOR, COUNTRY_MIN_PIXELS,
+                                    COUNTRY_MAX_PIXELS, layout, country.area);
   auto* localize = label->AddComponent<GlobeCountryLocalize>();
   localize->text = text;
   localize->countryData = data;
   localize->chineseFont = CJK_FONT;
   data->countryNameText = label;
-  layout.Add(*text, country.area);
   return data;
 }
 
@@ -134,10 +162,9 @@ void BuildWaters(SceneObject& parent, const std::vector<WorldData::WaterName>& w
       SceneObject* label = SceneObject::Create(water.names.empty() ? "Water" : water.names.front().second,
                                                &parent.GetTransform());
       label->GetTransform().SetPosition(SurfacePoint(place.x, place.y, radius * (1 + LABEL_HEIGHT)));
-      engine::TextMesh* text =
-          AddLabel(*label, water.labelSize * radius, WATER_LABEL_COLOR, WATER_MIN_PIXELS, WATER_MAX_PIXELS);
+      AddLabel(*label, water.labelSize * radius, WATER_LABEL_COLOR, WATER_MIN_PIXELS, WATER_MAX_PIXELS, layout,
+               ocean ? OCEAN_PRIORITY : SEA_PRIORITY);
       label->AddComponent<WaterNameLocalize>()->names = water.names;
-      layout.Add(*text, ocean ? OCEAN_PRIORITY : SEA_PRIORITY);
     }
   }
 }
@@ -169,14 +196,14 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   const auto asset = WorldData::WorldAsset::Load(engine::Resources::Root().parent_path() / WorldData::WorldAsset::PATH);
   if (!asset) return {selector, objectSelector};
   SceneObject* countries = SceneObject::Create("Countries", &earth.GetTransform());
-  auto borders = std::make_shared<engine::Mesh>();
+  BorderLines borders;
   for (const WorldData::CountryShape& country : asset->countries) {
     selector->countriesData.emplace_back(BuildCountry(*countries, country, asset->flagAtlas, radius, *layout));
-    AddBorders(*borders, country, radius);
+    borders.Add(country, radius);
   }
   SceneObject* lines = SceneObject::Create("Borders", &earth.GetTransform());
   auto* renderer = lines->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = borders;
+  renderer->mesh = borders.Mesh();
   renderer->material = Unlit(BORDER_COLOR);
   BuildWaters(*labels, asset->waters, radius, *layout);
   return {selector, objectSelector};
