@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "backend/sdl/SdlPlatform.h"
+#include "content/ServerInfoController.h"
 #include "content/WorldAsset.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
@@ -23,6 +24,12 @@
 using namespace engine;
 
 namespace {
+
+// Publishes a shipped list, as the catalogue does with a server's answer.
+void Publish(const std::string& code) {
+  auto* catalogue = ServerControl::ServerInfoController::Instance();
+  catalogue->SetObjectsList(ServerControl::ParseObjectsList(*Resources::LoadText("DefaultObjectsInfo/" + code)), nullptr);
+}
 
 struct Labels {
   int shown = 0;
@@ -101,10 +108,18 @@ TEST_F(WorldScreenshotTest, EuropeAndAfricaInSixScripts) {
   struct Case {
     const char* name;
     const char* language;
+    const char* list;  // a list published over the language's own, or none
   };
-  for (const Case& c : {Case{"en", "English"}, Case{"ru", "Russian"}, Case{"cn", "ChineseSimplified"},
-                        Case{"ja", "Japanese"}, Case{"ko", "Korean"}, Case{"ar", "Arabic"}}) {
-    const Labels labels = Shoot(std::string("europe-africa-") + c.name, c.language, Look(25, 15, 0.45f));
+  // NOTE: the words service offers no Arabic yet, so the Arabic names come as a published list.
+  for (const Case& c : {Case{"en", "English", nullptr}, Case{"ru", "Russian", nullptr},
+                        Case{"cn", "ChineseSimplified", nullptr}, Case{"ja", "Japanese", nullptr},
+                        Case{"ko", "Korean", nullptr}, Case{"ar", "Arabic", "AR"}}) {
+    const std::string list = c.list ? c.list : "";
+    const auto look = Look(25, 15, 0.45f);
+    const Labels labels = Shoot(std::string("europe-africa-") + c.name, c.language, [look, list] {
+      look();
+      if (!list.empty()) Publish(list);
+    });
     EXPECT_GT(labels.shown, 25) << c.name;
     EXPECT_EQ(labels.overlapping, 0) << c.name;
   }
