@@ -1,5 +1,6 @@
 #pragma once
-// The engine started on a throw-away data folder for the length of a benchmark.
+// The engine started on a throw-away data folder for the length of a benchmark, with the
+// shipped resources when an assets folder is given.
 
 #include <filesystem>
 #include <string>
@@ -8,10 +9,15 @@
 #include "engine/Log.h"
 
 struct BenchApp {
-  explicit BenchApp(const std::string& name) : dir(std::filesystem::temp_directory_path() / name) {
+  explicit BenchApp(const std::string& name, const std::filesystem::path& assets = {})
+      : dir(std::filesystem::temp_directory_path() / name) {
     engine::Log::SetQuiet(true);
     engine::ApplicationOptions options;
     options.dataDir = dir;
+    if (!assets.empty()) {
+      options.resourcesRoot = assets / "Resources";
+      options.streamingAssets = assets / "StreamingAssets";
+    }
     options.logToFile = false;
     engine::Application::Init(options);
   }

@@ -54,10 +54,10 @@ BENCHMARK(BM_Frame)->Args({2000, 200})->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The engine frame of the full main scene (the globe, its movers and its interface), without
-// rendering. Target: at most 0.5 ms a frame.
+// The engine frame of the full main scene (the globe with every country, label and border, its
+// movers and its interface, on the shipped lists), without rendering. Target: at most 0.5 ms.
 void BM_MainSceneFrame(benchmark::State& state) {
-  BenchApp app("terrella-bench-main");
+  BenchApp app("terrella-bench-main", TERRELLA_ASSETS_DIR);
   engine::SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
   engine::SceneManager::LoadScene(0);
   for (int i = 0; i < 60; ++i) engine::Application::RunFrame(1.0 / 60);  // the spin is running

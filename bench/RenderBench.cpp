@@ -1,5 +1,6 @@
-// Frame time of a textured, turning sphere with 300 text labels and a full screen of interface
-// at 1280×720 with the offscreen driver. Target: at least 60 frames per second.
+// Frame time of a textured, turning sphere with 300 text labels and a full screen of interface,
+// and of the main scene with every country, border and label, at 1280×720 with the offscreen
+// driver. Target: at least 60 frames per second for both.
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "scenes/DemoScreen.h"
+#include "scenes/GlobeScene.h"
 
 namespace {
 
@@ -50,12 +52,19 @@ void BuildBenchScene() {
   }
 }
 
+// The main scene as it starts, with the globe turning under the labels.
+void BuildMainScene() {
+  scenes::BuildGlobeMainScene();
+  engine::FindObject("Earth")->AddComponent<Turner>();
+}
+
 }  // namespace
 
-// Runs the benchmark scene; false when no window could be made.
-bool Run() {
-  BenchApp app("terrella-render-bench");
-  engine::SceneManager::SetBuildList({{"Bench", BuildBenchScene}});
+// Runs a benchmark scene; false when no window could be made.
+bool Run(void (*build)()) {
+  frameTimes.clear();
+  BenchApp app("terrella-render-bench", TERRELLA_ASSETS_DIR);
+  engine::SceneManager::SetBuildList({{"Bench", build}});
   engine::SceneManager::LoadScene(0);
   backend::PlatformOptions platform;
   platform.headless = true;
@@ -65,11 +74,18 @@ bool Run() {
   return backend::RunWithWindow(platform) == 0;
 }
 
-int main() {
-  if (!Run() || frameTimes.size() < 100) return 1;
-  std::vector<double> t(frameTimes.begin() + 50, frameTimes.end());  // past the warm-up
+// Prints the frame times past the warm-up; false when too few frames ran.
+bool Report(const char* what) {
+  if (frameTimes.size() < 100) return false;
+  std::vector<double> t(frameTimes.begin() + 50, frameTimes.end());
   std::sort(t.begin(), t.end());
-  std::printf("render frame (1280x720, sphere + 300 labels + interface): min %.2f ms, median %.2f ms, max %.2f ms"
-              " (median %.0f fps)\n", t.front(), t[t.size() / 2], t.back(), 1000.0 / t[t.size() / 2]);
+  std::printf("render frame (1280x720, %s): min %.2f ms, median %.2f ms, max %.2f ms (median %.0f fps)\n", what,
+              t.front(), t[t.size() / 2], t.back(), 1000.0 / t[t.size() / 2]);
+  return true;
+}
+
+int main() {
+  if (!Run(BuildBenchScene) || !Report("sphere + 300 labels + interface")) return 1;
+  if (!Run(BuildMainScene) || !Report("main scene: every country, border and label")) return 1;
   return 0;
 }
