@@ -1,7 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include <algorithm>
-
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -42,20 +40,8 @@ void Button::OnDisable() {
 
 void Button::ShowState() {
   if (!targetGraphic) targetGraphic = Owner().GetComponent<Graphic>();
-  if (!targetGraphic) return;
   const bool active = IsInteractable() && (hovered_ || held_);
-  if (!active) {
-    if (tinted_) targetGraphic->color = baseColor_;
-    tinted_ = false;
-    return;
-  }
-  // NOTE: the base colour is taken when the tint begins, so colours set by others while the
-  // button rests are kept.
-  if (!tinted_) baseColor_ = targetGraphic->color;
-  tinted_ = true;
-  const float tint = held_ ? PRESSED_TINT : HOVER_TINT;
-  const Vector3 rgb = glm::min(Vector3(baseColor_) * tint, Vector3(1));
-  targetGraphic->color = Vector4(rgb, baseColor_.a);
+  tint_.Show(targetGraphic.Get(), !active ? 1 : held_ ? StateTint::HELD : StateTint::HOVER);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/StateTint.h"
 
 namespace engine {
 
@@ -17,9 +18,6 @@ class Button : public Component,
                public PointerDownHandler,
                public PointerUpHandler {
  public:
-  static constexpr float HOVER_TINT = 1.45f;
-  static constexpr float PRESSED_TINT = 0.72f;
-
   bool interactable = true;
   Event<> onClick;
   // The graphic that shows the state; the graphic on the same object when not set.
@@ -43,8 +41,7 @@ class Button : public Component,
 
   bool hovered_ = false;
   bool held_ = false;
-  bool tinted_ = false;
-  Vector4 baseColor_{1, 1, 1, 1};
+  StateTint tint_;
 };
 
 }  // namespace engine

@@ -64,7 +64,14 @@ void Slider::SetFromPointer(Vector2 screen) {
   SetNormalizedValue(fraction);
 }
 
-void Slider::OnPointerDown(const PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnPointerDown(const PointerEventData& data) {
+  if (interactable && handleRect) handleTint_.Show(handleRect->Owner().GetComponent<Graphic>(), StateTint::HELD);
+  SetFromPointer(data.position);
+}
+
+void Slider::OnPointerUp(const PointerEventData&) {
+  if (handleRect) handleTint_.Show(handleRect->Owner().GetComponent<Graphic>(), 1);
+}
 void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data.position); }
 
 void Slider::UpdateVisuals() {

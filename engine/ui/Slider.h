@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StateTint.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 // A value in [min, max] set by pressing or dragging along the element; onValueChanged reports
 // actual changes only. The handle sits at the value (its anchors), the fill reaches it.
-class Slider : public Component, public PointerDownHandler, public DragHandler {
+class Slider : public Component, public PointerDownHandler, public PointerUpHandler, public DragHandler {
  public:
   bool interactable = true;
   SliderDirection direction = SliderDirection::LeftToRight;
@@ -36,6 +37,7 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
   void SetNormalizedValue(float fraction);
 
   void OnPointerDown(const PointerEventData& data) override;
+  void OnPointerUp(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
 
  protected:
@@ -49,6 +51,7 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
   bool Reversed() const;
   int Axis() const;
 
+  StateTint handleTint_;  // the handle darkens while the slider is held
   float min_ = 0, max_ = 1, value_ = 0;
   bool wholeNumbers_ = false;
 };

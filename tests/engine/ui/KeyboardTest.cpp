@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/KeyboardFocus.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -85,6 +86,20 @@ TEST_F(KeyboardTest, AButtonBrightensUnderThePointerDarkensWhileHeldAndComesBack
   MoveTo({600, 500});
   Step();
   EXPECT_EQ(image->color, Vector4(0.4f, 0.4f, 0.4f, 0.9f));
+}
+
+TEST_F(KeyboardTest, ASliderHandleDarkensWhileHeld) {
+  RectTransform* track = Box("track", {100, 300}, {300, 20});
+  auto* slider = track->Owner().AddComponent<Slider>();
+  RectTransform* handle = Element("handle", &track->Owner(), {0, 0}, {0, 1}, {-5, 0}, {5, 0});
+  slider->handleRect = handle;
+  auto* image = handle->Owner().GetComponent<Image>();
+  PressAt({200, 310});
+  Step();
+  EXPECT_LT(image->color.r, 1);
+  Release();
+  Step();
+  EXPECT_EQ(image->color, Vector4(1, 1, 1, 1));
 }
 
 }  // namespace
