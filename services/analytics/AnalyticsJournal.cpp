@@ -66,7 +66,10 @@ bool AnalyticsJournal::Open() {
     return false;
   }
   sqlite3_busy_timeout(db_, 200);
-  if (sqlite3_exec(db_, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  // NOTE: a write-ahead log synced at checkpoints keeps each record through a killed process
+  // (only a power cut may lose the last ones) without a disk sync on the main thread per event.
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
     Fail(sqlite3_errmsg(db_));
     return false;
   }

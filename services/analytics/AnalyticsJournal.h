@@ -29,7 +29,8 @@ class AnalyticsJournal {
   AnalyticsJournal(const AnalyticsJournal&) = delete;
   AnalyticsJournal& operator=(const AnalyticsJournal&) = delete;
 
-  // Appends one record and drops the oldest beyond the cap; durable when it returns.
+  // Appends one record and drops the oldest beyond the cap; it survives the process being
+  // killed once this returns.
   void Append(const std::string& method, const std::string& name, const std::string& data);
   const std::filesystem::path& File() const { return file_; }
 

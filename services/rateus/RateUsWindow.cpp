@@ -48,6 +48,7 @@ void RateUsWindow::Open(const std::string& reviewUrl) {
   wrongText_ = DesktopTexts::Text(texts, "wrong");
   NewSum();
   if (window) window->SetActive(true);
+  if (answer) answer->Focus();
   onShown.Raise();
 }
 
