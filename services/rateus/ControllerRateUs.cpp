@@ -8,6 +8,7 @@ void ControllerRateUs::OnStart() {
 }
 
 void ControllerRateUs::InitController() {
+  loaded_ = true;
   isActive = false;
   StopCounters();
   valueSecondsNowSession = 0;
@@ -72,9 +73,14 @@ void ControllerRateUs::SaveData() {
   engine::PrefStore::Save();
 }
 
-void ControllerRateUs::OnDisable() { SaveData(); }
+// NOTE: counters that were never loaded are not written, so they cannot replace the stored ones.
+void ControllerRateUs::OnDisable() {
+  if (loaded_) SaveData();
+}
 
-void ControllerRateUs::OnDestroy() { SaveData(); }
+void ControllerRateUs::OnDestroy() {
+  if (loaded_) SaveData();
+}
 
 void ControllerRateUs::OnFocusChanged(bool focused) { focused ? StartCounters() : StopCounters(); }
 

@@ -54,6 +54,7 @@ class ControllerRateUs : public engine::Component {
   void StartCounters();
   void StopCounters();
 
+  bool loaded_ = false;  // InitController has read the stored counters
   engine::RoutineId timeOneSession_ = 0;
   engine::RoutineId timeAllSessions_ = 0;
 };

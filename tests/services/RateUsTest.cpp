@@ -128,6 +128,18 @@ TEST_F(RateUsTest, TheLastPromptMustBeMaxDaysAgo) {
   }
 }
 
+TEST_F(RateUsTest, CountersThatWereNeverLoadedAreNotWritten) {
+  PrefStore::SetInt(ControllerRateUs::NUMBER_SESSION, 2);
+  Ref<SceneObject> object(SceneObject::Create("RateUs"));
+  object->SetActive(false);
+  object->AddComponent<ControllerRateUs>()->isStartActive = false;
+  object->SetActive(true);
+  Step();
+  Destroy(*object);
+  Step();
+  EXPECT_EQ(PrefStore::GetInt(ControllerRateUs::NUMBER_SESSION), 2);
+}
+
 TEST_F(RateUsTest, AReviewThatIsNotReadyIsAskedOncePerFrame) {
   review->ready = false;
   Start();
