@@ -35,9 +35,9 @@ float EmPixels(const engine::TextMesh& label, float pixelsPerUnit, float distanc
 
 }  // namespace
 
-void GlobeLabelLayout::Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow) {
-  entries_.push_back({engine::Ref<engine::TextMesh>(&label), engine::Ref<engine::TextMesh>(shadow), priority, {}, {}, 0, 0,
-                      {}, false});
+void GlobeLabelLayout::Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow, float extent) {
+  entries_.push_back({engine::Ref<engine::TextMesh>(&label), engine::Ref<engine::TextMesh>(shadow), priority, extent, {},
+                      {}, 0, 0, {}, false});
   order_.push_back(entries_.size() - 1);
 }
 
@@ -71,7 +71,7 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
       (camera->GetTransform().Right() - camera->GetTransform().Up()) * (SHADOW_OFFSET / pixelsPerUnit);
   // Who may stand where: the preferred label first, then by priority.
   std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
-    const bool pa = entries_[a].label.Get() == preferred_, pb = entries_[b].label.Get() == preferred_;
+    const bool pa = entries_[a].label.Get() == preferred_.Get(), pb = entries_[b].label.Get() == preferred_.Get();
     if (pa != pb) return pa;
     return entries_[a].priority > entries_[b].priority;
   });
@@ -88,7 +88,8 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
       const float facing = glm::dot(normal, glm::normalize(eye - at));
       const float distance = glm::dot(at - eye, forward);
       const float fade = SmoothStep(FADE_START, FADE_END, facing);
-      if (fade > 0 && distance > 0) {
+      const bool seen = e.extent <= 0 || e.extent * pixelsPerUnit / distance >= MIN_EXTENT_PIXELS;
+      if (fade > 0 && distance > 0 && seen) {
         const float em = EmPixels(label, pixelsPerUnit, distance);
         const engine::Vector3 centre = camera->WorldToScreenPoint(at);
         const float width = WidthInEms(e) * em + 2 * MARGIN, height = LINE_HEIGHT * em + 2 * MARGIN;

@@ -20,16 +20,18 @@ class GlobeLabelLayout : public engine::Component {
   static constexpr float FADE_END = 0.55f;
   static constexpr float FADE_SPEED = 5;  // opacity per second when a label comes or goes
   static constexpr float MARGIN = 3;      // pixels kept free round each label
+  static constexpr float MIN_EXTENT_PIXELS = 1.5f;  // a place smaller on the screen waits for the zoom
   static constexpr float SHADOW_OFFSET = 1.3f;   // pixels right and down
   static constexpr float SHADOW_OPACITY = 0.85f;
 
   engine::Vector3 globeCenter{0, 0, 0};
 
-  // Lays out the label with its priority; the layout sets its `alpha` every frame, and makes
-  // the shadow (a text mesh drawn before the label) follow it.
-  void Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow = nullptr);
+  // Lays out the label with its priority and the size of its place in world units (0: any);
+  // the layout sets its `alpha` every frame, and makes the shadow (a text mesh drawn before the
+  // label) follow it.
+  void Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow = nullptr, float extent = 0);
   // The label wins over every other (the chosen country's name).
-  void SetPreferred(const engine::TextMesh* label) { preferred_ = label; }
+  void SetPreferred(engine::TextMesh* label) { preferred_ = label; }
   // The label's rectangle on the screen, pixels, as the last layout saw it (empty when hidden).
   engine::Rect ScreenRect(const engine::TextMesh& label) const;
   // Lays the labels out now (it also runs every frame).
@@ -43,6 +45,7 @@ class GlobeLabelLayout : public engine::Component {
     engine::Ref<engine::TextMesh> label;
     engine::Ref<engine::TextMesh> shadow;
     float priority = 0;
+    float extent = 0;
     std::string measuredText, measuredFont;
     float widthInEms = 0;
     float shown = 0;  // the eased opacity
@@ -54,5 +57,5 @@ class GlobeLabelLayout : public engine::Component {
 
   std::vector<Entry> entries_;
   std::vector<std::size_t> order_;
-  const engine::TextMesh* preferred_ = nullptr;
+  engine::Ref<engine::TextMesh> preferred_;
 };

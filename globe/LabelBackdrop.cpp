@@ -14,9 +14,10 @@ void LabelBackdrop::OnUpdate() {
   material->color.a = 0;
   const engine::Camera* camera = engine::Camera::Main();
   const engine::Transform* parent = GetTransform().Parent();
-  const auto* label = parent ? parent->Owner().GetComponent<engine::TextMesh>() : nullptr;
+  auto* label = parent ? parent->Owner().GetComponent<engine::TextMesh>() : nullptr;
   const auto* group = Owner().GetComponent<engine::CanvasGroup>();
   if (!camera || !label || !layout || !group) return;
+  layout->SetPreferred(group->alpha > 0 ? label : nullptr);
   const engine::Rect rect = layout->ScreenRect(*label);
   if (rect.width <= 0) return;
   engine::Transform& self = GetTransform();

@@ -1,6 +1,7 @@
 #pragma once
 // The backdrop behind a label: a quad that turns to the camera, takes the size of its parent
-// label's text on the screen and shows with its canvas group's opacity.
+// label's text on the screen and shows with its canvas group's opacity; while it shows, its
+// label wins its place over every other.
 
 #include <memory>
 

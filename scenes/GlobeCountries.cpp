@@ -39,6 +39,7 @@ constexpr float COUNTRY_MIN_PIXELS = 11, COUNTRY_MAX_PIXELS = 24;
 constexpr float WATER_MIN_PIXELS = 10, WATER_MAX_PIXELS = 24;
 // Oceans win a place over any country, seas over the smaller ones.
 constexpr float OCEAN_PRIORITY = 1e9f, SEA_PRIORITY = 2e5f;
+constexpr float EARTH_RADIUS_KM = 6371;
 constexpr const char* CJK_FONT = "Noto Sans CJK SC";
 
 const Vector4 COUNTRY_LABEL_COLOR{1, 1, 1, 0.92f};
@@ -115,11 +116,11 @@ engine::TextMesh* AddText(SceneObject& object, float size, Vector4 color, float 
 
 // A label with its shadow, made first so that it is drawn under the label.
 engine::TextMesh* AddLabel(SceneObject& object, float size, Vector4 color, float minPixels, float maxPixels,
-                           GlobeLabelLayout& layout, float priority) {
+                           GlobeLabelLayout& layout, float priority, float extent = 0) {
   SceneObject* shadow = SceneObject::Create("Shadow", object.GetTransform().Parent());
   engine::TextMesh* under = AddText(*shadow, size, SHADOW_COLOR, minPixels, maxPixels);
   engine::TextMesh* text = AddText(object, size, color, minPixels, maxPixels);
-  layout.Add(*text, priority, under);
+  layout.Add(*text, priority, under, extent);
   return text;
 }
 
@@ -144,8 +145,10 @@ CountryData* BuildCountry(SceneObject& parent, const WorldData::CountryShape& co
   label->GetTransform().SetPosition(up * radius * (1 + LABEL_HEIGHT));
   label->GetTransform().SetRotation(engine::LookRotation(-up, {0, 1, 0}));
   label->GetTransform().SetLocalScale(Vector3(LABEL_SPACE_SCALE));
+  // The country's breadth in world units: the square root of its area on a globe of this radius.
+  const float extent = std::sqrt(country.area) * radius / EARTH_RADIUS_KM;
   engine::TextMesh* text = AddLabel(*label, country.labelSize * radius, COUNTRY_LABEL_COLOR, COUNTRY_MIN_PIXELS,
-                                    COUNTRY_MAX_PIXELS, layout, country.area);
+                                    COUNTRY_MAX_PIXELS, layout, country.area, extent);
   auto* localize = label->AddComponent<GlobeCountryLocalize>();
   localize->text = text;
   localize->countryData = data;

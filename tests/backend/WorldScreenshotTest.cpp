@@ -16,6 +16,7 @@
 #include "globe/EarthRotationController.h"
 #include "globe/FocusRoutine.h"
 #include "globe/GlobeLabelLayout.h"
+#include "globe/NightmodeSceneLightningController.h"
 #include "globe/StaticRotation.h"
 #include "globe/ZoomController.h"
 #include "scenes/GlobeScene.h"
@@ -125,7 +126,7 @@ TEST_F(WorldScreenshotTest, EuropeAndAfricaInSixScripts) {
   }
 }
 
-TEST_F(WorldScreenshotTest, ZoomedFocusedAntimeridianAndPole) {
+TEST_F(WorldScreenshotTest, ZoomedFocusedNightAntimeridianAndPole) {
   struct Case {
     const char* name;
     std::function<void()> prepare;
@@ -137,6 +138,10 @@ TEST_F(WorldScreenshotTest, ZoomedFocusedAntimeridianAndPole) {
          FindObjectOfType<CountrySelector>()->SelectCountry("Brazil");
        }},
       {"russia-fiji-antimeridian", Look(25, 178, 0.3f)},
+      {"europe-night", [] {
+         Look(48, 10, 0.6f)();
+         FindObjectOfType<NightmodeSceneLightningController>()->NightModeAsset->SetNightmodeActive(true);
+       }},
       {"antarctica", Look(-80, 30, 0.2f)},
   };
   for (const Case& c : cases) {

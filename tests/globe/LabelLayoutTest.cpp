@@ -18,7 +18,7 @@ class LabelLayoutTest : public GlobeFixture {
     layout = SceneObject::Create("Labels")->AddComponent<GlobeLabelLayout>();
   }
   // A 12-pixel label on a globe of radius 100; longitude 0 faces the camera.
-  TextMesh* Label(const char* text, float latitude, float longitude, float priority) {
+  TextMesh* Label(const char* text, float latitude, float longitude, float priority, float extent = 0) {
     const float lat = glm::radians(latitude), lon = glm::radians(longitude);
     SceneObject* object = SceneObject::Create(text);
     object->GetTransform().SetPosition(
@@ -27,7 +27,7 @@ class LabelLayoutTest : public GlobeFixture {
     label->text = text;
     label->facing = TextMeshFacing::Camera;
     label->minScreenPixels = label->maxScreenPixels = 12;
-    layout->Add(*label, priority);
+    layout->Add(*label, priority, nullptr, extent);
     return label;
   }
   // Lays out with no easing, so the opacities are the targets.
@@ -72,6 +72,15 @@ TEST_F(LabelLayoutTest, NamesFadeTowardsTheLimbAndHideOnTheFarSide) {
   EXPECT_FLOAT_EQ(back->alpha, 0);
   EXPECT_FLOAT_EQ(hidden->alpha, 0) << "a label without its record stays out of the layout";
   EXPECT_FALSE(hidden->Owner().ActiveSelf());
+}
+
+TEST_F(LabelLayoutTest, TinyPlaceWaitsForTheZoom) {
+  TextMesh* vatican = Label("VATICAN CITY", 0, 0, 0.44f, 0.01f);  // 0.66 km across on this globe
+  Arrange();
+  EXPECT_FLOAT_EQ(vatican->alpha, 0) << "a speck from afar";
+  camera->GetTransform().SetLocalPosition({0, 0, -101});
+  Arrange();
+  EXPECT_FLOAT_EQ(vatican->alpha, 1) << "close enough to be seen";
 }
 
 TEST_F(LabelLayoutTest, ComingAndGoingEase) {
