@@ -96,7 +96,7 @@ class WorldScreenshotTest : public testing_support::EngineTest {
     const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR");
     backend::PlatformOptions options;
     options.headless = true;
-    options.frames = 90;
+    options.frames = 60;
     options.screenshot = (keep ? std::filesystem::path(keep) : Temp().Path()) / ("world-" + name + ".png");
     options.assetsRoot = TERRELLA_ASSETS_DIR;
     EXPECT_EQ(backend::RunWithWindow(options), 0);
