@@ -1,0 +1,11 @@
+#pragma once
+// Keeps a view model's values in the preference store, scrambled (one entry per property).
+
+#include "mechanics/ViewModelSaveLoadHandler.h"
+
+class PrefStoreSaveLoadHandler : public ViewModelSaveLoadHandler {
+ public:
+  void Save() override;
+  // Properties with a stored entry take it; the others keep their text.
+  void Load() override;
+};
