@@ -168,18 +168,6 @@ std::shared_ptr<engine::Mesh> GlobeObjectMeshes::Pin() {
   return pin;
 }
 
-std::shared_ptr<engine::Mesh> GlobeObjectMeshes::Disc() {
-  static const auto disc = Build([](Mesh& m) {
-    std::vector<Vector3> rim;
-    for (int i = 0; i < 24; ++i) {
-      const float a = -6.2831853f * static_cast<float>(i) / 24;
-      rim.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), 0});
-    }
-    AddFace(m, rim, {0, 0, 1});  // faces −z, away from a point behind it
-  });
-  return disc;
-}
-
 std::shared_ptr<engine::Mesh> GlobeObjectMeshes::DashedRing(float inner) {
   auto mesh = std::make_shared<Mesh>();
   constexpr int DASHES = 12, STEPS = 3;  // each dash a few short quads, gaps as long as dashes

@@ -1,5 +1,5 @@
 #pragma once
-// The low-poly shapes of the objects on the globe: the badge's pin and disc, the simple famous
+// The low-poly shapes of the objects on the globe: the badge's pin, the simple famous
 // shapes (towers, pyramids, a torii, …) and the aircraft and ships. Each stands on the xy plane
 // and rises along +z (away from the globe), in units of about a badge's size; built once and
 // shared.
@@ -24,8 +24,6 @@ class GlobeObjectMeshes {
   static const std::vector<GlobeModelPart>& Model(const std::string& name);
   // A thin post from z = 0 to z = 1.
   static std::shared_ptr<engine::Mesh> Pin();
-  // A flat round disc of radius 0.5 in the xy plane, facing −z.
-  static std::shared_ptr<engine::Mesh> Disc();
   // A dashed flat ring in the xy plane, outer radius 0.5, inner `inner`, seen from both sides.
   static std::shared_ptr<engine::Mesh> DashedRing(float inner);
   // An airliner flying along +y with its back towards +z.

@@ -26,7 +26,7 @@ using engine::Vector3;
 using engine::Vector4;
 
 // Sizes in world units (the Earth's radius is 100).
-constexpr float BADGE_RADIUS = 2.4f;
+constexpr float BADGE_RADIUS = 2.6f;
 constexpr float PIN_HEIGHT = 3.4f;
 constexpr float MODEL_SCALE = 0.85f;
 constexpr float MODEL_OFFSET = 2.9f;   // south of the pin, so the badge does not cover it
@@ -38,15 +38,15 @@ constexpr float MAX_SHIFT = 6.0f;
 struct Kind {
   const char* name;
   const char* tag;  // what a tap raises; empty: not tappable
-  Vector4 rim;
+  Vector4 pin;      // a darker shade of the badge's rim
 };
 constexpr Vector4 SELECTION_COLOR{1, 0.3f, 0.25f, 1};
 
 const Kind KINDS[] = {
-    {"sight", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, {0.96f, 0.72f, 0.22f, 1}},
-    {"animal", EarthDetail_ClickOnGlobe::ANIMALS_TAG, {0.35f, 0.78f, 0.4f, 1}},
-    {"people", "", {0.93f, 0.48f, 0.3f, 1}},
-    {"plant", "", {0.55f, 0.85f, 0.3f, 1}},
+    {"sight", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, {0.77f, 0.58f, 0.18f, 1}},
+    {"animal", EarthDetail_ClickOnGlobe::ANIMALS_TAG, {0.28f, 0.62f, 0.32f, 1}},
+    {"people", "", {0.74f, 0.38f, 0.24f, 1}},
+    {"plant", "", {0.44f, 0.68f, 0.24f, 1}},
 };
 
 std::shared_ptr<engine::Material> Unlit(Vector4 color, std::string texture = "", bool transparent = false) {
@@ -68,41 +68,28 @@ void AddParts(SceneObject& object, const std::vector<GlobeModelPart>& parts) {
   }
 }
 
-// The marker: a badge on its pin. The badge, a coloured rim, a white face and the picture, is
-// turned to the camera.
+// The marker: a badge on its pin. The badge (its picture in a ring of the kind's colour, one
+// texture) is turned to the camera.
 SceneObject* BuildBadge(SceneObject& marker, const GlobeObjectPlacement& p, const Kind& kind) {
   SceneObject* pin = SceneObject::Create("Pin", &marker.GetTransform());
   pin->GetTransform().SetLocalScale({0.35f, 0.35f, PIN_HEIGHT});
   auto* pinRenderer = pin->AddComponent<engine::MeshRenderer>();
   pinRenderer->mesh = GlobeObjectMeshes::Pin();
-  pinRenderer->material = Unlit(kind.rim * Vector4(0.8f, 0.8f, 0.8f, 1));
+  pinRenderer->material = Unlit(kind.pin);
 
   SceneObject* badge = SceneObject::Create("Badge", &marker.GetTransform());
   badge->GetTransform().SetLocalPosition({0, 0, PIN_HEIGHT + BADGE_RADIUS});
-  const struct {
-    const char* name;
-    float size, depth;
-    std::shared_ptr<engine::Mesh> mesh;
-    std::shared_ptr<engine::Material> material;
-  } layers[] = {
-      {"Rim", BADGE_RADIUS * 2.2f, 0.02f, GlobeObjectMeshes::Disc(), Unlit(kind.rim)},
-      {"Face", BADGE_RADIUS * 2, 0, GlobeObjectMeshes::Disc(), Unlit({1, 1, 1, 1})},
-      {"Picture", BADGE_RADIUS * 1.45f, -0.03f, engine::Mesh::Quad(), Unlit({1, 1, 1, 1}, p.icon, true)},
-  };
-  for (const auto& layer : layers) {
-    SceneObject* o = SceneObject::Create(layer.name, &badge->GetTransform());
-    o->GetTransform().SetLocalPosition({0, 0, layer.depth});
-    o->GetTransform().SetLocalScale({layer.size, layer.size, 1});
-    auto* renderer = o->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = layer.mesh;
-    renderer->material = layer.material;
-  }
+  SceneObject* face = SceneObject::Create("Face", &badge->GetTransform());
+  face->GetTransform().SetLocalScale({2 * BADGE_RADIUS, 2 * BADGE_RADIUS, 1});
+  auto* renderer = face->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = engine::Mesh::Quad();
+  renderer->material = Unlit({1, 1, 1, 1}, p.icon, true);
   return badge;
 }
 
 void AddNameLabel(SceneObject& badge, const std::string& defaultName) {
   SceneObject* label = SceneObject::Create("NameLabel", &badge.GetTransform());
-  label->GetTransform().SetLocalPosition({0, -BADGE_RADIUS - 1.3f, -0.05f});
+  label->GetTransform().SetLocalPosition({0, -BADGE_RADIUS - 1.1f, -0.05f});
   auto* text = label->AddComponent<engine::TextMesh>();
   text->characterSize = 1.6f;
   label->AddComponent<GlobeObjectNameLabel>()->defaultName = defaultName;

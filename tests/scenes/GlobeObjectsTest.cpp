@@ -129,9 +129,9 @@ TEST_F(GlobeObjectsTest, NoTwoBadgesTouchAtTheDefaultZoom) {
       Transform& object = FindObject(p.defaultName)->GetTransform();
       // The face of the globe turned to the user, where badges are seen full size.
       if (glm::dot(glm::normalize(object.Position()), glm::normalize(eye)) < std::cos(glm::radians(35.0f))) continue;
-      Transform* rim = object.FindChild("Marker")->FindChild("Badge")->FindChild("Rim");
-      const Vector2 centre = OnScreen(rim->Position());
-      discs.push_back({p.defaultName, centre, glm::length(OnScreen(rim->Position() + right * rim->LossyScale().x * 0.5f) - centre)});
+      Transform* face = object.FindChild("Marker")->FindChild("Badge")->FindChild("Face");
+      const Vector2 centre = OnScreen(face->Position());
+      discs.push_back({p.defaultName, centre, glm::length(OnScreen(face->Position() + right * face->LossyScale().x * 0.5f) - centre)});
     }
     EXPECT_GT(discs.size(), 3u) << view.x << ", " << view.y;
     for (std::size_t i = 0; i < discs.size(); ++i)

@@ -18,12 +18,13 @@ export const LANGUAGES = ["EN", "RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", 
 export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", "bridge", "statue", "falls", "wall"];
 
 // Per kind: the folder, the category identifier of the lists, whether texts carry a description,
-// and where the object may stand.
+// where the object may stand
+// and the colour of its badges' rim.
 export const KINDS = {
-  sight: { folder: "sights", category: "5fb4d5df87760f44c75ac6a4", described: true, surface: "land" },
-  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any" },
-  people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", described: false, surface: "land" },
-  plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", described: false, surface: "land" },
+  sight: { folder: "sights", category: "5fb4d5df87760f44c75ac6a4", described: true, surface: "land", rim: "#f5b838" },
+  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any", rim: "#59c766" },
+  people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", described: false, surface: "land", rim: "#ed7a4d" },
+  plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", described: false, surface: "land", rim: "#8cd94d" },
 };
 
 const ICON_PIXELS = 128;
@@ -210,26 +211,40 @@ export function objectItems(objects, code) {
   });
 }
 
-// Renders each icon the objects use into `into` as a PNG; fails naming the first object whose icon
-// the package does not have.
+// Renders the badge of each kind and icon the objects use into `into` as a PNG: the kind's rim, a
+// white face and the picture; fails naming the first object whose icon the package does not have.
 export function renderIcons(objects, twemojiDir, into) {
   mkdirSync(into, { recursive: true });
   const done = new Set();
   for (const o of objects) {
-    if (done.has(o.icon)) continue;
+    const badge = badgeName(o);
+    if (done.has(badge)) continue;
     const svg = join(twemojiDir, `${o.icon}.svg`);
     if (!existsSync(svg)) throw new ContentError(o.file, "icon", `twemoji has no picture ${o.icon}`);
-    execFileSync("rsvg-convert", ["-w", `${ICON_PIXELS}`, "-h", `${ICON_PIXELS}`, "-o", join(into, `${o.icon}.png`), svg]);
-    done.add(o.icon);
+    const composed = join(into, `${badge}.svg`);
+    writeFileSync(composed, badgeSvg(readFileSync(svg, "utf8"), KINDS[o.kind].rim));
+    execFileSync("rsvg-convert", ["-w", `${ICON_PIXELS}`, "-h", `${ICON_PIXELS}`, "-o", join(into, `${badge}.png`), composed]);
+    done.add(badge);
   }
   return [...done];
+}
+
+function badgeName(o) {
+  return `${o.kind}-${o.icon}`;
+}
+
+// The picture, an <svg> of its own, nested inside the badge's circles.
+function badgeSvg(picture, rim) {
+  const inner = picture.replace(/<svg\b[^>]*?(viewBox="[^"]*")[^>]*>/, '<svg x="21" y="21" width="86" height="86" $1>');
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">` +
+    `<circle cx="64" cy="64" r="63" fill="${rim}"/><circle cx="64" cy="64" r="56" fill="#ffffff"/>${inner}</svg>`;
 }
 
 // The placement asset the globe scene reads: where each object stands and how it looks.
 export function placements(objects) {
   return {
     objects: objects.map((o) => ({
-      default_name: o.defaultName, kind: o.kind, lat: o.lat, lon: o.lon, icon: `world/icons/${o.icon}.png`, model: o.model,
+      default_name: o.defaultName, kind: o.kind, lat: o.lat, lon: o.lon, icon: `world/icons/${badgeName(o)}.png`, model: o.model,
     })),
   };
 }
