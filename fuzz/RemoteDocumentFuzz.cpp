@@ -1,5 +1,11 @@
-// The remote configuration document as the handler keeps it: the stored copy of an earlier run
-// (read when the service does not answer), then every getter on each of its sections.
+// The remote configuration document: served as the service's answer (first byte even) or kept
+// as the stored copy of an earlier run while the service fails (odd), then every getter on each
+// of the chosen document's sections.
+
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +18,46 @@
 
 namespace {
 
-// A configuration whose service address refuses at once.
-const char* APP_CONFIG = R"({"acs": {"main_acs_domain": "http://127.0.0.1:1", "reserve_acs_domain": "http://127.0.0.1:1",
-  "options": [{"provider": "lumo_behaviour"}, {"provider": "balance"}, {"provider": "offers"}]},
-  "build_params": {"build_type": "release", "inner_id": "fuzz", "available_languages": ["EN"]}})";
 const char* STORAGE_CONFIG = R"({"lumo_behaviour": {"error": null, "version": "shipped", "config": {}}})";
+
+// A configuration service on 127.0.0.1 answering every request with the current input.
+class Service {
+ public:
+  Service() {
+    server_.Post("/", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      res.status = status_;
+      res.set_content(answer_, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~Service() {
+    server_.stop();
+    thread_.join();
+  }
+  void Answer(std::string answer, int status) {
+    std::lock_guard lock(mutex_);
+    answer_ = std::move(answer);
+    status_ = status;
+  }
+  std::string AppConfig() const {
+    const std::string address = "http://127.0.0.1:" + std::to_string(port_);
+    return R"({"acs": {"main_acs_domain": ")" + address + R"(", "reserve_acs_domain": ")" + address +
+           R"(", "options": [{"provider": "lumo_behaviour"}, {"provider": "balance"}, {"provider": "offers"}]},
+           "build_params": {"build_type": "release", "inner_id": "fuzz", "available_languages": ["EN"]},
+           "deployment": {"config_request_timeout": 5}})";
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::string answer_;
+  int status_ = 200;
+};
 
 void AskEveryGetter(const std::string& provider, const std::string& param) {
   GCCconfigsHandler::GetParamToString(provider, param);
@@ -31,24 +72,31 @@ void AskEveryGetter(const std::string& provider, const std::string& param) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzz::FuzzRun run;
-  run.WriteStreaming(LumoConfigsParser::LumoParseJsonConfig::APP_CONFIG_FILE, APP_CONFIG);
+  static Service service;
+  if (size == 0) return 0;
+  const bool served = data[0] % 2 == 0;
+  const std::string document(reinterpret_cast<const char*>(data + 1), size - 1);
+  service.Answer(served ? document : "", served ? 200 : 500);
+  run.WriteStreaming(LumoConfigsParser::LumoParseJsonConfig::APP_CONFIG_FILE, service.AppConfig());
   run.WriteStreaming(LumoConfigsParser::LumoParseJsonConfig::DEFAULT_STORAGE_CONFIG_FILE, STORAGE_CONFIG);
   run.Start();
   engine::PrefStore::DeleteAll();
   engine::PrefStore::SetString("vers_app", engine::Device::AppVersion());
-  engine::PrefStore::SetString(GCCconfigsHandler::KEY, std::string(reinterpret_cast<const char*>(data), size));
+  if (!served) engine::PrefStore::SetString(GCCconfigsHandler::KEY, document);
   engine::SceneObject::Create("LumoConfigsParser")->AddComponent<LumoConfigsParser::LumoParseJsonConfig>();
   engine::SceneObject::Create("GameControlCenter")->AddComponent<GCCconfigsHandler>();
-  for (int frame = 0; frame < 2000 && !GCCconfigsHandler::S().EndInit.IsOpen(); ++frame) run.Steps(1);
-  const nlohmann::json& document = GCCconfigsHandler::S().jsonNode;
+  while (!GCCconfigsHandler::S().EndInit.IsOpen()) {
+    run.Steps(1);
+    std::this_thread::yield();
+  }
+  const nlohmann::json& chosen = GCCconfigsHandler::S().jsonNode;
   AskEveryGetter("balance", "Version");
-  if (document.is_object()) {
+  if (chosen.is_object()) {
     int asked = 0;
-    for (const auto& [provider, section] : document.items()) {
+    for (const auto& [provider, section] : chosen.items())
       if (section.is_object() && section.contains("config") && section["config"].is_object())
         for (const auto& [param, value] : section["config"].items())
           if (++asked < 32) AskEveryGetter(provider, param);
-    }
   }
   return 0;
 }
