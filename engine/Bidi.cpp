@@ -1,0 +1,91 @@
+#include "engine/Bidi.h"
+
+#include <fribidi.h>
+
+#include <vector>
+
+#include "engine/Culture.h"
+
+namespace engine::Bidi {
+namespace {
+
+constexpr char32_t LRO = 0x202D;
+constexpr char32_t PDF = 0x202C;
+
+bool IsRightToLeft(char32_t c) {
+  const FriBidiCharType type = fribidi_get_bidi_type(c);
+  return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_AN;
+}
+
+// Arabic marks that a text shows only when diacritics are kept.
+bool IsTashkeel(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
+
+std::u32string LineToVisual(const std::u32string& line, Direction base) {
+  if (line.empty()) return line;
+  FriBidiParType direction = base == Direction::RightToLeft   ? FRIBIDI_PAR_RTL
+                             : base == Direction::LeftToRight ? FRIBIDI_PAR_LTR
+                                                              : FRIBIDI_PAR_ON;
+  std::vector<FriBidiChar> visual(line.size());
+  const auto length = static_cast<FriBidiStrIndex>(line.size());
+  if (fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(line.data()), length, &direction, visual.data(), nullptr,
+                      nullptr, nullptr) == 0)
+    return line;
+  std::u32string result;
+  result.reserve(visual.size());
+  // NOTE: a ligature leaves a zero-width filler where its second letter stood.
+  for (FriBidiChar c : visual)
+    if (c != FRIBIDI_CHAR_FILL) result.push_back(static_cast<char32_t>(c));
+  return result;
+}
+
+template <class F>
+std::string EachLine(const std::string& text, F&& transform) {
+  const std::u32string codes = DecodeUtf8(text);
+  std::u32string result, line;
+  for (std::size_t i = 0; i <= codes.size(); ++i) {
+    if (i < codes.size() && codes[i] != U'\n') {
+      if (codes[i] != U'\r') line.push_back(codes[i]);
+      continue;
+    }
+    result += transform(line);
+    if (i < codes.size()) result.push_back(U'\n');
+    line.clear();
+  }
+  return EncodeUtf8(result);
+}
+
+}  // namespace
+
+std::string ToVisual(const std::string& text, Direction base) {
+  return EachLine(text, [base](const std::u32string& line) { return LineToVisual(line, base); });
+}
+
+bool HasRightToLeft(const std::string& text) {
+  for (char32_t c : DecodeUtf8(text))
+    if (IsRightToLeft(c)) return true;
+  return false;
+}
+
+std::string MarkVisual(const std::string& line) { return EncodeUtf8(std::u32string(1, LRO)) + line + EncodeUtf8(std::u32string(1, PDF)); }
+
+std::string ForDisplay(const std::string& text) {
+  if (!HasRightToLeft(text)) return text;
+  return EachLine(text, [](const std::u32string& line) {
+    for (char32_t c : line)
+      if (IsRightToLeft(c)) return LRO + LineToVisual(line, Direction::Auto) + PDF;
+    return line;
+  });
+}
+
+std::string ShapeArabic(const std::string& text, bool keepDiacritics, bool hinduDigits) {
+  std::u32string codes = DecodeUtf8(text);
+  std::u32string kept;
+  kept.reserve(codes.size());
+  for (char32_t c : codes) {
+    if (!keepDiacritics && IsTashkeel(c)) continue;
+    kept.push_back(hinduDigits && c >= U'0' && c <= U'9' ? c - U'0' + 0x0660 : c);
+  }
+  return ToVisual(EncodeUtf8(kept), Direction::RightToLeft);
+}
+
+}  // namespace engine::Bidi

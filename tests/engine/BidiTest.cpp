@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/Bidi.h"
+#include "engine/Culture.h"
+
+using namespace engine;
+
+namespace {
+
+std::string U(std::u32string codes) { return EncodeUtf8(codes); }
+
+// Presentation forms of باريس: beh initial, alef final, reh isolated, yeh initial, seen final.
+const std::u32string PARIS_VISUAL = U"\uFEB2\uFEF3\uFEAD\uFE8E\uFE91";
+
+TEST(Bidi, MixedLinesReadInDisplayOrder) {
+  struct Case {
+    std::string logical;
+    Bidi::Direction base;
+    std::string visual;
+  };
+  const Case cases[] = {
+      // A Latin start keeps a left-to-right line; the Arabic name is reversed and joined.
+      {"Paris — باريس", Bidi::Direction::Auto, U(U"Paris — " + PARIS_VISUAL)},
+      // An Arabic start makes the line right to left; the Latin run keeps its own order.
+      {"باريس Paris", Bidi::Direction::Auto, U(U"Paris " + PARIS_VISUAL)},
+      // Digits keep their order inside a right-to-left line, as does the time "12:43".
+      {"باريس 12:43", Bidi::Direction::RightToLeft, U(U"12:43 " + PARIS_VISUAL)},
+      {"\u0661\u0662:\u0664\u0663 \u0645", Bidi::Direction::Auto, U(U"\uFEE1 \u0661\u0662:\u0664\u0663")},
+      // Lam-alef becomes one ligature (لا).
+      {"لا", Bidi::Direction::Auto, U(U"\uFEFB")},
+      // Lines are ordered one by one and stay in their order.
+      {"باريس\r\nParis", Bidi::Direction::Auto, U(PARIS_VISUAL + U"\nParis")},
+      {"Paris", Bidi::Direction::Auto, "Paris"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Bidi::ToVisual(c.logical, c.base), c.visual) << c.logical;
+}
+
+TEST(Bidi, DisplayFormMarksOnlyRightToLeftLines) {
+  EXPECT_EQ(Bidi::ForDisplay("12:43 PM"), "12:43 PM");
+  EXPECT_EQ(Bidi::ForDisplay("Paris\nباريس"), "Paris\n" + Bidi::MarkVisual(U(PARIS_VISUAL)));
+  EXPECT_TRUE(Bidi::HasRightToLeft("Paris — باريس"));
+  EXPECT_FALSE(Bidi::HasRightToLeft("Paris 12:43"));
+}
+
+TEST(Bidi, ArabicShapingOptions) {
+  // بَ (beh with fatha) and the digit 5.
+  const std::string text = "\u0628\u064E 5";
+  EXPECT_EQ(Bidi::ShapeArabic(text, false, false), U(U"5 \uFE8F"));
+  EXPECT_EQ(Bidi::ShapeArabic(text, true, true), U(U"\u0665 \uFE8F\u064E"));
+}
+
+TEST(Bidi, OddInputLosesNothing) {
+  // Lone diacritics, tatweel, emoji and bytes that are not UTF-8.
+  const std::string inputs[] = {"\u064E\u064E", "بـــا", "😀 باريس 😀", std::string("\xFF\xFE باريس", 10)};
+  for (const std::string& input : inputs) {
+    const std::u32string in = DecodeUtf8(input), out = DecodeUtf8(Bidi::ToVisual(input));
+    EXPECT_EQ(in.size(), out.size()) << input;
+  }
+}
+
+}  // namespace
