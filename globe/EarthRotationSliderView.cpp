@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Bidi.h"
 #include "engine/Culture.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -32,8 +33,9 @@ void EarthRotationSliderView::SetSliderView() {
     const float product = fill * 864000000000.0f;
     const auto ticks = static_cast<std::int64_t>(product);
     const std::int64_t seconds = ticks / 10000000;
-    timeLabel->text = engine::Culture::FormatShortTime(static_cast<int>(seconds / 3600 % 24),
-                                                       static_cast<int>(seconds % 3600 / 60), engine::Device::CultureName());
+    // Arabic times mix right-to-left letters with digits: the label shows them in display order.
+    timeLabel->text = engine::Bidi::ForDisplay(engine::Culture::FormatShortTime(
+        static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds % 3600 / 60), engine::Device::CultureName()));
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
     timeLabel->text.clear();

@@ -36,7 +36,6 @@
 #include "globe/ZoomWheel.h"
 #include "content/ServerInfoController.h"
 #include "localization/Localizator.h"
-#include "localization/UILocalize.h"
 #include "scenes/GlobeCountries.h"
 #include "scenes/GlobeObjects.h"
 #include "scenes/SelectionLogger.h"
@@ -47,6 +46,7 @@
 #include "services/rateus/RateUsController.h"
 #include "services/rateus/RateUsUserActionController.h"
 #include "services/reachability/AlertView.h"
+#include "scenes/LocalizedLabel.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
 #include "ui/SoundPlayer.h"
@@ -254,18 +254,12 @@ void BuildSettingsDrawer(SceneObject& canvas, World& w) {
                       {"SensitivitySlider", "settings_drag_sensitivity", -120},
                       {"RotationSlider", "settings_turn_globe", -190}};
   engine::RectTransform* title = ui::CreateElement("Title", drawer->Owner(), {0, 1}, {1, 1}, {18, -42}, {-18, -10});
-  ui::AddText(title->Owner(), "", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
-  auto* titleWords = title->Owner().AddComponent<LocalizeSpace::UILocalize>();
-  titleWords->Key = "settings_title";
-  titleWords->DefaultSize = 20;
+  ui::AddLocalizedLabel(title->Owner(), "settings_title", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
   engine::Slider* sliders[3] = {};
   for (int i = 0; i < 3; ++i) {
     engine::RectTransform* caption =
         ui::CreateElement("Caption", drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 26}, {-18, rows[i].top});
-    ui::AddText(caption->Owner(), "", 16, engine::TextAnchor::MiddleLeft);
-    auto* words = caption->Owner().AddComponent<LocalizeSpace::UILocalize>();
-    words->Key = rows[i].key;
-    words->DefaultSize = 16;
+    ui::AddLocalizedLabel(caption->Owner(), rows[i].key, 16, engine::TextAnchor::MiddleLeft);
     sliders[i] = ui::CreateSlider(rows[i].name, drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 50},
                                   {-18, rows[i].top - 38});
   }
@@ -306,10 +300,7 @@ void BuildAlert(SceneObject& canvas) {
   engine::RectTransform* icon = ui::CreateElement("Icon", window->Owner(), {0, 0}, {0, 1}, {18, 26}, {66, -26});
   ui::AddImage(icon->Owner(), {1, 0.75f, 0.35f, 1}, ui::Icon(0xF071))->raycastTarget = false;
   engine::RectTransform* message = ui::CreateElement("Message", window->Owner(), {0, 0}, {1, 1}, {80, 10}, {-18, -10});
-  ui::AddText(message->Owner(), "", 20, engine::TextAnchor::MiddleLeft);
-  auto* words = message->Owner().AddComponent<LocalizeSpace::UILocalize>();
-  words->Key = "no_internet";
-  words->DefaultSize = 20;
+  ui::AddLocalizedLabel(message->Owner(), "no_internet", 20, engine::TextAnchor::MiddleLeft);
   window->Owner().SetActive(false);
   auto* alert = SceneObject::Create("AlertView")->AddComponent<AlertView>();
   alert->callAlertView = &window->Owner();

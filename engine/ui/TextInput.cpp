@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Bidi.h"
 #include "engine/Culture.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
@@ -27,7 +28,7 @@ void TextInput::Replace(std::u32string text, int caret) {
 }
 
 void TextInput::Show() {
-  if (textComponent) textComponent->text = text_;
+  if (textComponent) textComponent->text = Bidi::ForDisplay(text_);
   if (placeholder) placeholder->SetEnabled(text_.empty());
 }
 

@@ -1,3 +1,5 @@
+#include "engine/Bidi.h"
+#include "engine/Culture.h"
 #include "engine/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "globe/EarthRotationSliderView.h"
@@ -58,6 +60,22 @@ TEST_F(TimeOfDayTest, TheAngleReadsAsATimeOfDay) {
   Step(30);
   EXPECT_FLOAT_EQ(view->handles[0]->CanvasGroupRenderer->alpha, 1) << "back at night: its icon faded in";
   EXPECT_FLOAT_EQ(view->handles[4]->CanvasGroupRenderer->alpha, 0);
+}
+
+class ArabicTimeOfDayTest : public TimeOfDayTest {
+ protected:
+  ApplicationOptions Options() const override {
+    ApplicationOptions options = TimeOfDayTest::Options();
+    options.language = "Arabic";
+    return options;
+  }
+};
+
+TEST_F(ArabicTimeOfDayTest, TheClockReadsRightToLeftWithItsDigitsInOrder) {
+  controller->SetRotationAngle_Y(180);
+  // Noon is "١٢:٠٠ م": the letter stands left of the digits, which keep their own order.
+  EXPECT_EQ(Culture::FormatShortTime(12, 0, "ar"), "\u0661\u0662:\u0660\u0660 \u0645");
+  EXPECT_EQ(view->timeLabel->text, Bidi::MarkVisual("\uFEE1 \u0661\u0662:\u0660\u0660"));
 }
 
 class NightModeTest : public GlobeFixture {};
