@@ -2,6 +2,7 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Culture.h"
@@ -86,6 +87,59 @@ std::string ShapeArabic(const std::string& text, bool keepDiacritics, bool hindu
     kept.push_back(hinduDigits && c >= U'0' && c <= U'9' ? c - U'0' + 0x0660 : c);
   }
   return ToVisual(EncodeUtf8(kept), Direction::RightToLeft);
+}
+
+std::vector<int> Levels(const std::u32string& paragraph, Direction base) {
+  const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
+  const auto* text = reinterpret_cast<const FriBidiChar*>(paragraph.data());
+  std::vector<FriBidiCharType> types(paragraph.size());
+  std::vector<FriBidiBracketType> brackets(paragraph.size());
+  std::vector<FriBidiLevel> levels(paragraph.size());
+  fribidi_get_bidi_types(text, length, types.data());
+  fribidi_get_bracket_types(text, length, types.data(), brackets.data());
+  FriBidiParType direction = base == Direction::RightToLeft   ? FRIBIDI_PAR_RTL
+                             : base == Direction::LeftToRight ? FRIBIDI_PAR_LTR
+                                                              : FRIBIDI_PAR_ON;
+  std::vector<int> result(paragraph.size(), 0);
+  if (paragraph.empty() || fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                                               levels.data()) == 0)
+    return result;
+  std::copy(levels.begin(), levels.end(), result.begin());
+  return result;
+}
+
+std::vector<Run> DisplayRuns(const std::vector<int>& levels, int from, int to) {
+  std::vector<Run> runs;
+  std::vector<int> runLevels;
+  for (int i = from; i < to; ++i) {
+    if (runs.empty() || levels[i] != runLevels.back()) {
+      runs.push_back({i, i + 1, (levels[i] & 1) != 0});
+      runLevels.push_back(levels[i]);
+    } else {
+      runs.back().end = i + 1;
+    }
+  }
+  if (runs.empty()) return runs;
+  // From the highest level down to the lowest odd one, reverse every sequence of runs at that
+  // level or higher.
+  const int highest = *std::max_element(runLevels.begin(), runLevels.end());
+  int lowestOdd = highest + 1;
+  for (int level : runLevels)
+    if (level & 1) lowestOdd = std::min(lowestOdd, level);
+  for (int level = highest; level >= lowestOdd; --level) {
+    for (std::size_t i = 0; i < runs.size();) {
+      if (runLevels[i] < level) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < runs.size() && runLevels[j] >= level) ++j;
+      std::reverse(runs.begin() + i, runs.begin() + j);
+      std::reverse(runLevels.begin() + i, runLevels.begin() + j);
+      i = j;
+    }
+  }
+  return runs;
 }
 
 }  // namespace engine::Bidi

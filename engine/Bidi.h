@@ -4,6 +4,7 @@
 // presentation forms (FriBidi). Texts are UTF-8.
 
 #include <string>
+#include <vector>
 
 namespace engine::Bidi {
 
@@ -24,5 +25,17 @@ std::string ForDisplay(const std::string& text);
 // The Arabic shaping facility: diacritics (tashkeel) dropped unless kept, digits 0–9 turned into
 // Arabic-Indic digits when asked, then the lines in display order on a right-to-left base.
 std::string ShapeArabic(const std::string& text, bool keepDiacritics, bool hinduDigits);
+
+// For a renderer that shapes runs itself: the embedding level of each character of one paragraph
+// (odd: right to left), by the bidirectional algorithm. A line marked by MarkVisual is all even.
+std::vector<int> Levels(const std::u32string& paragraph, Direction base = Direction::Auto);
+
+struct Run {
+  int start = 0, end = 0;  // code points [start, end) of the paragraph
+  bool rightToLeft = false;
+};
+// The runs of equal level within the characters [from, to) of a paragraph, in display order from
+// left to right; each is shaped in its own direction.
+std::vector<Run> DisplayRuns(const std::vector<int>& levels, int from, int to);
 
 }  // namespace engine::Bidi

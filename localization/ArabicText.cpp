@@ -39,6 +39,15 @@ std::string Slice(const std::u32string& codes, int from, int to) {
   return engine::EncodeUtf8(codes.substr(from, to - from));
 }
 
+// The layout's line starts, kept only while they rise from the first character, so that no
+// character is lost whatever the layout reports.
+std::vector<int> LineStarts(const std::vector<int>& reported, int length) {
+  std::vector<int> starts{0};
+  for (std::size_t i = 1; i < reported.size(); ++i)
+    if (reported[i] > starts.back() && reported[i] < length) starts.push_back(reported[i]);
+  return starts;
+}
+
 engine::Vector2 ScreenSize() {
   return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
@@ -84,7 +93,7 @@ void ArabicText::FixTextForUI() {
     // words are then put back in display order.
     txt->text = ReverseWords(paragraph);
     const std::u32string codes = engine::DecodeUtf8(txt->text);
-    const std::vector<int> starts = txt->LineStartIndices();
+    const std::vector<int> starts = LineStarts(txt->LineStartIndices(), static_cast<int>(codes.size()));
     for (std::size_t i = 0; i < starts.size(); ++i) {
       const int end = i + 1 < starts.size() ? starts[i + 1] : static_cast<int>(codes.size());
       result += engine::Bidi::MarkVisual(Trim(ReverseWords(Slice(codes, starts[i], end)))) + "\n";

@@ -42,6 +42,22 @@ TEST(Bidi, DisplayFormMarksOnlyRightToLeftLines) {
   EXPECT_FALSE(Bidi::HasRightToLeft("Paris 12:43"));
 }
 
+TEST(Bidi, RunsOfALineInDisplayOrder) {
+  // "Paris — باريس 12": Latin, then Arabic with its number inside, on a left-to-right line.
+  const std::u32string line = U"Paris \u0628\u0627\u0631\u064A\u0633 12";
+  const std::vector<int> levels = Bidi::Levels(line);
+  const std::vector<Bidi::Run> runs = Bidi::DisplayRuns(levels, 0, static_cast<int>(line.size()));
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ((std::pair{runs[0].start, runs[0].rightToLeft}), (std::pair{0, false}));   // "Paris "
+  EXPECT_EQ((std::pair{runs[1].start, runs[1].rightToLeft}), (std::pair{12, false}));  // "12" comes first
+  EXPECT_EQ((std::pair{runs[2].start, runs[2].rightToLeft}), (std::pair{6, true}));    // then the name
+  // A line already in display order is one left-to-right run.
+  const std::u32string marked = DecodeUtf8(Bidi::MarkVisual(Bidi::ToVisual(EncodeUtf8(line))));
+  const std::vector<Bidi::Run> one = Bidi::DisplayRuns(Bidi::Levels(marked), 1, static_cast<int>(marked.size()) - 1);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_FALSE(one[0].rightToLeft);
+}
+
 TEST(Bidi, ArabicShapingOptions) {
   // بَ (beh with fatha) and the digit 5.
   const std::string text = "\u0628\u064E 5";
