@@ -19,7 +19,8 @@ DesktopAnalyticsPlugin::DesktopAnalyticsPlugin(std::unique_ptr<AnalyticsJournal>
 
 void DesktopAnalyticsPlugin::Call(const std::string& method, const std::vector<engine::NativeValue>& arguments) {
   if (!enabled_()) return;
-  // The first text names the event or property; custom data has none.
+  // The first text names the event or property; custom data and a whole set of properties
+  // ("setUserProperties") have no name.
   std::size_t next = 0;
   std::string name;
   if (!arguments.empty() && std::holds_alternative<std::string>(arguments[0]) && method != "setUserProperties") {

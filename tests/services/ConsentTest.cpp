@@ -181,6 +181,35 @@ TEST_F(ConsentTest, TheTermsPanelFollowsTheScrollAndSlidesOpen) {
   EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 50 + 330) << "after one second";
 }
 
+TEST_F(ConsentTest, EachCallWritesItsLineInDebugMode) {
+  UseAndroid()->tos = "https://example.org/tos";
+  NativeBridge::SetDebugMode(true);
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[] { Policy::ShowPolicyContent(); }, "Call Android. Policy window shown"},
+      {[] { Policy::ShowRegisterPolicyContent(); }, "Call Android. Policy window shown for register"},
+      {[] { Policy::AcceptBasePolicy(); }, "Call Android. Base policy accepted"},
+      {[] { Policy::AcceptRegisterPolicy(); }, "Call Android. Register policy accepted"},
+      {[] { Policy::GetTosUrl(); }, "Call Android. Request for TOS url: https://example.org/tos"},
+      {[] { Policy::GetPrivacyUrl(); }, "Call Android. Request for privacy url: "},
+      {[] { Policy::GetEulaUrl(); }, "Call Android. Request for EULA url: "},
+      {[] { Policy::GetBaseText(); }, "Call Android. Request for base text: "},
+      {[] { Policy::GetRegisterText(); }, "Call Android. Request for register text: "},
+      {[] { Policy::IsReady(); }, "Call Android. Policy window is ready to show: False"},
+      {[] { Policy::IsBasePolicyAccepted(); }, "Call Android. Base policy is ready for display: False"},
+      {[] { Policy::IsRegisterPolicyAccepted(); }, "Call Android. Registrer policy is ready for display: False"},
+      {[] { Policy::IsBasePolicyRequired(); }, "Call Android. Request to show base policy: False"},
+      {[] { Policy::IsRegisterPolicyRequired(); }, "Call Android. Request to show policy for registration: False"},
+  };
+  for (const auto& [call, line] : cases) {
+    call();
+    EXPECT_EQ(Logs().Entries().back().text, std::string("[<color=green><b>GDPRController</b></color>]: ") + line);
+  }
+  NativeBridge::SetDebugMode(false);
+  Logs().Clear();
+  Policy::ShowPolicyContent();
+  EXPECT_TRUE(Logs().Entries().empty());
+}
+
 TEST_F(ConsentTest, TheWindowsStoreBridgeKnowsOnlyTheAddresses) {
   NativeBridge::Use(std::make_unique<UWPBridge>());
   NativeBridge::SetDebugMode(true);

@@ -12,6 +12,7 @@
 #include "services/rateus/ControllerRateUs.h"
 #include "services/rateus/DateTimePrefs.h"
 #include "services/rateus/DesktopReviewPlugin.h"
+#include "services/rateus/MockBridge.h"
 #include "services/rateus/NativeBridge.h"
 #include "services/rateus/PluginBridge.h"
 #include "services/rateus/RateUs.h"
@@ -211,6 +212,26 @@ TEST_F(RateUsTest, PluginMessagesBecomeEvents) {
   for (const char* message : {"reviewsWillAppear", "ReviewsWillAppear", "reviewsDidDisappear", "reviewsError"})
     callbacks[0]->OnMessage(message, "");
   EXPECT_EQ(got, (std::vector<std::string>{"appear", "disappear", "error"}));
+}
+
+TEST_F(RateUsTest, DebugLinesFollowTheComponentsFlag) {
+  NativePlugins::Install(DesktopBridge::PLUGIN_CLASS, std::make_shared<DesktopReviewPlugin>());
+  NativeBridge::Use(nullptr);  // this platform's bridge, made on first use: after the flag is known
+  SceneObject* object = SceneObject::Create("reviews");
+  object->SetActive(false);
+  object->AddComponent<RateUs>()->EnableDebugLog = true;
+  object->SetActive(true);
+  RateUs::IsReviewReadyToShow();
+  NativePlugins::Callbacks()[0]->OnMessage("reviewsError", "none");
+  for (const char* line : {"Reviews Manager: Call Desktop. Activate: ReviewsManager; Handler Method Name: "
+                           "onReviewsManagerHandler",
+                           "Reviews Manager: Call Desktop. Review window is ready to show: False",
+                           "Reviews Manager: Error showing window rates us",
+                           "Reviews Manager: ReviewsManager. MessageName: reviewsError; MessageData: none"})
+    EXPECT_TRUE(Logs().Contains(line)) << line;
+  NativeBridge::Use(std::make_unique<MockBridge>());
+  RateUs::ShowReview();
+  EXPECT_EQ(Logs().Entries().back().text, "Call Mock. Review window shown") << "the mock writes to the platform's log";
 }
 
 TEST_F(RateUsTest, TheDesktopPromptOpensTheReviewPageOnlyAfterTheGrownUpCheck) {
