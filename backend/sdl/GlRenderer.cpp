@@ -123,8 +123,8 @@ void GlRenderer::PlaceRuns(const DrawBatch& batch, std::vector<DrawVertex>& out)
       const AtlasGlyph& a = atlas_.Get(glyphs_, g.face, g.glyph, run.pixelSize);
       if (a.width == 0) continue;
       const float w = static_cast<float>(a.width), h = static_cast<float>(a.height);
-      const float x0 = g.centred ? g.pen.x - w / 2 : g.pen.x + static_cast<float>(a.left);
-      const float y1 = g.centred ? g.pen.y + h / 2 : g.pen.y + static_cast<float>(a.top);
+      const float x0 = run.centred ? g.pen.x - w / 2 : g.pen.x + static_cast<float>(a.left);
+      const float y1 = run.centred ? g.pen.y + h / 2 : g.pen.y + static_cast<float>(a.top);
       const float x1 = x0 + w, y0 = y1 - h;
       const Vector4 color = a.color ? Vector4(1, 1, 1, run.color.a) : run.color;
       // The atlas stores rows top first: v grows downwards on the glyph.

@@ -1,14 +1,24 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
-// FNV-1a over the bytes of each value.
+// Mixes the bytes of each value, eight at a time.
 class Hasher {
  public:
   void Bytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      Mix(word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes + i, size - i);
+    Mix(rest ^ (static_cast<std::uint64_t>(size - i) << 56));
   }
   template <class T>
   void Value(const T& value) {
@@ -42,20 +52,22 @@ class Hasher {
       Value(run.origin);
       Value(run.right);
       Value(run.up);
+      Value(run.centred);
       Value(run.anchored);
       Value(run.depthAnchor);
       Value(run.glyphs.size());
-      for (const DrawGlyph& g : run.glyphs) {
-        Value(g.face);
-        Value(g.glyph);
-        Value(g.pen);
-        Value(g.centred);
-      }
+      static_assert(sizeof(DrawGlyph) == 16, "glyphs hash as plain bytes");
+      Bytes(run.glyphs.data(), run.glyphs.size() * sizeof(DrawGlyph));
     }
   }
   std::uint64_t Result() const { return hash_; }
 
  private:
+  void Mix(std::uint64_t word) {
+    hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+    hash_ ^= hash_ >> 32;
+  }
+
   std::uint64_t hash_ = 1469598103934665603ull;
 };
 

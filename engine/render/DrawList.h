@@ -54,8 +54,7 @@ struct DrawVertex {
 struct DrawGlyph {
   int face = 0;
   std::uint32_t glyph = 0;
-  Vector2 pen{0};        // run pixels: the glyph's origin, or its box's centre when `centred`
-  bool centred = false;  // icons sit in the middle of their rectangle
+  Vector2 pen{0};  // run pixels: the glyph's origin, or its box's centre when the run is centred
 };
 
 // Glyphs of one size and colour. A glyph at run point (x, y) lands at origin + right·x + up·y.
@@ -65,6 +64,7 @@ struct TextRun {
   Vector3 origin{0};
   Vector3 right{1, 0, 0};
   Vector3 up{0, 1, 0};
+  bool centred = false;   // glyph boxes centred on their pens (icons in their rectangles)
   bool anchored = false;  // the whole run is depth-tested at `depthAnchor`
   Vector3 depthAnchor{0};
   std::vector<DrawGlyph> glyphs;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Camera.h"
-#include "engine/SceneManager.h"
+#include "engine/EnabledList.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,47 +105,41 @@ void DrawListBuilder::BuildView() {
   list.projection = camera->ProjectionMatrix();
   list.cameraPosition = camera->GetTransform().Position();
   list.ambient = 0;
-  std::vector<const ParticleEffect*> glows;
-  std::vector<const TextMesh*> labels;
-  for (Component* component : AllComponents()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (auto* light = dynamic_cast<Light*>(component)) {
-      if (static_cast<int>(list.lights.size()) >= MAX_LIGHTS) continue;
-      list.lights.push_back({light->GetTransform().Forward(), Vector3(light->color) * light->intensity});
-      list.ambient = std::max(list.ambient, light->ambient);
-    } else if (auto* renderer = dynamic_cast<MeshRenderer*>(component)) {
-      if (!renderer->mesh || !renderer->material) continue;
-      const Matrix4 model = renderer->GetTransform().LocalToWorldMatrix();
-      const float depth = glm::length(Vector3(model[3]) - list.cameraPosition);
-      (renderer->material->transparent ? list.transparent : list.opaque)
-          .push_back({renderer->mesh, model, *renderer->material, depth});
-    } else if (auto* glow = dynamic_cast<ParticleEffect*>(component)) {
-      if (glow->playing) glows.push_back(glow);
-    } else if (auto* label = dynamic_cast<TextMesh*>(component)) {
-      labels.push_back(label);
-    }
+  for (const Light* light : EnabledList<Light>::Of()) {
+    if (static_cast<int>(list.lights.size()) >= MAX_LIGHTS) break;
+    list.lights.push_back({light->GetTransform().Forward(), Vector3(light->color) * light->intensity});
+    list.ambient = std::max(list.ambient, light->ambient);
+  }
+  for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::Of()) {
+    if (!renderer->mesh || !renderer->material) continue;
+    const Matrix4 model = renderer->GetTransform().LocalToWorldMatrix();
+    const float depth = glm::length(Vector3(model[3]) - list.cameraPosition);
+    (renderer->material->transparent ? list.transparent : list.opaque)
+        .push_back({renderer->mesh, model, *renderer->material, depth});
   }
   if (list.lights.empty()) list.ambient = 1;  // nothing lights the scene: show it unshaded
   std::sort(list.transparent.begin(), list.transparent.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
   // Glows face the camera.
-  const Matrix4 cameraToWorld = glm::inverse(list.view);
-  const Vector3 right = Vector3(cameraToWorld[0]), up = Vector3(cameraToWorld[1]);
-  for (const ParticleEffect* glow : glows) {
+  cameraToWorld_ = glm::inverse(list.view);
+  const Vector3 right = Vector3(cameraToWorld_[0]), up = Vector3(cameraToWorld_[1]);
+  for (const ParticleEffect* glow : EnabledList<ParticleEffect>::Of()) {
+    if (!glow->playing) continue;
     const Vector3 c = glow->GetTransform().Position();
     const float r = glow->maxParticleSize;
     AddQuad(BatchFor(list.world, {DrawTextureKind::Glow, {}}, {}), c - right * r - up * r, c - right * r + up * r,
             c + right * r + up * r, c + right * r - up * r, {{0, 0, 1, 1}, {}}, glow->color);
   }
-  for (const TextMesh* label : labels) AddTextMesh(*label);
+  for (const TextMesh* label : EnabledList<TextMesh>::Of()) AddTextMesh(*label);
 }
 
 void DrawListBuilder::AddTextMesh(const TextMesh& label) {
   const float alpha = label.color.a * Clamp01(label.alpha);
   if (label.text.empty() || alpha <= 0) return;
   const DrawList& list = *list_;
-  const Matrix4 cameraToWorld = glm::inverse(list.view);
-  const Vector3 anchor = label.GetTransform().Position();
+  const Matrix4& cameraToWorld = cameraToWorld_;
+  const Matrix4 model = label.GetTransform().LocalToWorldMatrix();
+  const Vector3 anchor = Vector3(model[3]);
   float size = label.characterSize;
   const float distance = glm::dot(anchor - list.cameraPosition, Vector3(cameraToWorld[2]));
   if (distance > 0 && (label.minScreenPixels > 0 || label.maxScreenPixels > 0)) {
@@ -159,11 +153,10 @@ void DrawListBuilder::AddTextMesh(const TextMesh& label) {
   const TextLayout& layout = label.GlyphLayout(TEXT_MESH_PIXELS);
   const float unit = size / TEXT_MESH_PIXELS;
   const bool billboard = label.facing == TextMeshFacing::Camera;
-  const Matrix4 model = label.GetTransform().LocalToWorldMatrix();
   TextRun run;
   run.pixelSize = TEXT_MESH_PIXELS;
   run.color = {Vector3(label.color), alpha};
-  run.origin = billboard ? anchor : Vector3(model[3]);
+  run.origin = anchor;
   run.right = (billboard ? Vector3(cameraToWorld[0]) : Vector3(model[0])) * unit;
   run.up = (billboard ? Vector3(cameraToWorld[1]) : Vector3(model[1])) * unit;
   const float totalHeight = layout.size.y;
@@ -174,10 +167,13 @@ void DrawListBuilder::AddTextMesh(const TextMesh& label) {
     run.depthAnchor =
         anchor + glm::normalize(list.cameraPosition - anchor) * (std::max(layout.size.x, totalHeight) * unit / 2);
   }
+  std::size_t count = 0;
+  for (const auto& line : layout.lineGlyphs) count += line.size();
+  run.glyphs.reserve(count);
   for (std::size_t l = 0; l < layout.lineGlyphs.size(); ++l) {
     const float baseline = totalHeight / 2 - layout.ascent - layout.lineHeight * static_cast<float>(l);
     for (const PlacedGlyph& g : layout.lineGlyphs[l])
-      run.glyphs.push_back({g.face, g.glyph, {g.x - layout.lineWidths[l] / 2, baseline + g.y}, false});
+      run.glyphs.push_back({g.face, g.glyph, {g.x - layout.lineWidths[l] / 2, baseline + g.y}});
   }
   if (!run.glyphs.empty()) BatchFor(list_->world, {DrawTextureKind::Glyphs, {}}, {}).runs.push_back(std::move(run));
 }
@@ -212,11 +208,12 @@ void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip
   if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
   const Sprite* sprite = image.sprite.get();
   if (sprite && sprite->IsIcon()) {
-    DrawGlyph icon{0, 0, r.Center(), true};
+    DrawGlyph icon{0, 0, r.Center()};
     if (!TextMeasurer::Current().FindGlyph(sprite->iconFont, sprite->iconCodepoint, icon.face, icon.glyph)) return;
     TextRun run;
     run.pixelSize = std::max(4, static_cast<int>(std::min(r.width, r.height)));
     run.color = color;
+    run.centred = true;
     run.glyphs.push_back(icon);
     BatchFor(list_->interface, {DrawTextureKind::Glyphs, {}}, clip).runs.push_back(std::move(run));
     return;
@@ -326,7 +323,7 @@ void DrawListBuilder::AddText(const Text& text, float alpha, const Clip& clip) {
     if (column == 2) left = r.xMax() - lineWidth;
     const float baseline = std::round(top - (layout.ascent + layout.lineHeight * static_cast<float>(l)) * scale);
     for (const PlacedGlyph& g : layout.lineGlyphs[l])
-      run.glyphs.push_back({g.face, g.glyph, {std::round(left + g.x * scale), baseline + g.y * scale}, false});
+      run.glyphs.push_back({g.face, g.glyph, {std::round(left + g.x * scale), baseline + g.y * scale}});
   }
   if (!run.glyphs.empty()) BatchFor(list_->interface, {DrawTextureKind::Glyphs, {}}, clip).runs.push_back(std::move(run));
 }

@@ -35,6 +35,7 @@ class DrawListBuilder {
   DrawBatch& BatchFor(std::vector<DrawBatch>& batches, const DrawTexture& texture, const Clip& clip);
 
   DrawList* list_ = nullptr;
+  Matrix4 cameraToWorld_{1};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/EnabledList.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ class MeshRenderer : public Component {
  public:
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
+
+ protected:
+  void OnEnable() override { EnabledList<MeshRenderer>::Add(this); }
+  void OnDisable() override { EnabledList<MeshRenderer>::Remove(this); }
 };
 
 enum class LightType { Directional };
@@ -23,6 +28,10 @@ class Light : public Component {
   Vector4 color{1, 1, 1, 1};
   float intensity = 1;
   float ambient = 0.15f;  // light that reaches the sides it does not face
+
+ protected:
+  void OnEnable() override { EnabledList<Light>::Add(this); }
+  void OnDisable() override { EnabledList<Light>::Remove(this); }
 };
 
 // A soft glow around its object (the globe's aura): a disc facing the camera whose radius
@@ -32,6 +41,10 @@ class ParticleEffect : public Component {
   Vector4 color{0.4f, 0.7f, 1, 0.5f};
   float maxParticleSize = 1;
   bool playing = true;
+
+ protected:
+  void OnEnable() override { EnabledList<ParticleEffect>::Add(this); }
+  void OnDisable() override { EnabledList<ParticleEffect>::Remove(this); }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EnabledList.h"
 #include "engine/Math.h"
 #include "engine/ui/TextLayoutCache.h"
 
@@ -32,6 +33,10 @@ class TextMesh : public Component {
   const TextLayout& GlyphLayout(int pixelSize) const {
     return layoutCache_.Get({text, font, static_cast<float>(pixelSize), 0, 1, true});
   }
+
+ protected:
+  void OnEnable() override { EnabledList<TextMesh>::Add(this); }
+  void OnDisable() override { EnabledList<TextMesh>::Remove(this); }
 
  private:
   mutable TextLayoutCache layoutCache_;

@@ -50,9 +50,10 @@ struct Paragraph {
   std::vector<bool> breakBefore;    // a line may start at this character
 };
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
 }
 
 // Whether one of the font's family names is the family: fontconfig lists the name of the
@@ -60,7 +61,7 @@ std::string Lower(std::string s) {
 bool HasFamilyName(FcPattern* font, const std::string& family) {
   FcChar8* name = nullptr;
   for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-    if (Lower(reinterpret_cast<const char*>(name)) == Lower(family)) return true;
+    if (SameName(reinterpret_cast<const char*>(name), family)) return true;
   return false;
 }
 
@@ -152,7 +153,7 @@ struct TextShaper::Impl {
 
   int FamilyIndex(const std::string& family) const {
     for (std::size_t i = 0; i < faces.size(); ++i)
-      if (Lower(faces[i].file.family) == Lower(family)) return static_cast<int>(i);
+      if (SameName(faces[i].file.family, family)) return static_cast<int>(i);
     return -1;
   }
 
