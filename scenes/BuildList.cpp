@@ -12,11 +12,12 @@ namespace scenes {
 namespace {
 
 void BuildSceneCustomCode() {
+  // The consent window and its start come first: start-up may end while the manager is created.
+  BuildConsentWindow();
+  engine::SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
   auto* manager = engine::SceneObject::Create("VornResourcesManager")->AddComponent<VornResourcesManager>();
   manager->shouldLoadNextScene = true;
   manager->serviceTable = ServiceTable();
-  engine::SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
-  BuildConsentWindow();
 }
 
 void BuildStartScene() { engine::SceneObject::Create("InitScene")->AddComponent<InitScene>(); }

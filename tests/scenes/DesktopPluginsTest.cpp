@@ -25,16 +25,8 @@ class DesktopPluginsTest : public testing_support::EngineTest {
     return options;
   }
   void SetUp() override {
-    const std::string nowhere = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort());
-    setenv("TERRELLA_CONFIG_SERVICE", nowhere.c_str(), 1);
-    setenv("TERRELLA_CONTENT_SERVER", nowhere.c_str(), 1);
     EngineTest::SetUp();
     Screen::SetSize(1280, 720);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    unsetenv("TERRELLA_CONFIG_SERVICE");
-    unsetenv("TERRELLA_CONTENT_SERVER");
   }
   // One run of the program up to the globe and a few frames more, ended in order; `inGlobe` runs
   // once the globe is there.
@@ -51,6 +43,9 @@ class DesktopPluginsTest : public testing_support::EngineTest {
 };
 
 TEST_F(DesktopPluginsTest, ARunIsBracketedInTheJournalUnlessAnalyticsIsOff) {
+  // A configuration service that does not answer: start-up ends a few frames later.
+  const std::string nowhere = "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort());
+  setenv("TERRELLA_CONFIG_SERVICE", nowhere.c_str(), 1);
   const auto journal = DataDir() / AnalyticsManager::AnalyticsJournal::FILE_NAME;
   RunOnce(false);
   EXPECT_TRUE(AnalyticsManager::AnalyticsJournal::Read(journal).empty());
@@ -61,10 +56,12 @@ TEST_F(DesktopPluginsTest, ARunIsBracketedInTheJournalUnlessAnalyticsIsOff) {
     if (record.name == "gcc.inited") line += " " + nlohmann::json::parse(record.data).at("version_config").get<std::string>();
     lines.push_back(line);
   }
+  unsetenv("TERRELLA_CONFIG_SERVICE");
   EXPECT_EQ(lines, (std::vector<std::string>{"gcc.inited lumo_behaviour: 1", "gcc.inited offers: 1",
                                              "gcc.inited balance: 1", "gdpr.show", "start.session", "end.session"}));
 }
 
+// With the shipped settings no service is asked, and start-up ends while the first scene is built.
 TEST_F(DesktopPluginsTest, AFirstRunMeetsTheConsentWindowAndARunAfterAcceptingDoesNot) {
   RunOnce(true, [] {
     ConsentWindow* window = ConsentWindow::Current();
