@@ -38,6 +38,7 @@
 #include "localization/Localizator.h"
 #include "scenes/GlobeCountries.h"
 #include "scenes/GlobeObjects.h"
+#include "scenes/AchievementsScreen.h"
 #include "scenes/SelectionLogger.h"
 #include "scenes/DesktopWindows.h"
 #include "services/analytics/EventLogger.h"
@@ -344,6 +345,7 @@ void BuildGlobeMainScene() {
   BuildSettingsDrawer(canvas->Owner(), world);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
+  BuildAchievements(canvas->Owner());
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
 }

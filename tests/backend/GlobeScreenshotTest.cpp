@@ -9,7 +9,10 @@
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/SceneObject.h"
+#include "globe/EarthDetail_ClickOnGlobe.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
@@ -163,6 +166,16 @@ TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsObjectsApartAndATappedSightSel
   EXPECT_GT(europe.sightRimPixels, 10 * day.sightRimPixels) << "zoomed in, the sights' badges are large";
   EXPECT_EQ(day.selectionPixels, 0);
   EXPECT_GT(selected.selectionPixels, 200) << "the selection ring turns round the tapped sight";
+}
+
+TEST_F(GlobeScreenshotTest, FindingTheGiantPandaUnlocksItsAchievement) {
+  Shoot("achievement", [] {
+    StopSpin();
+    EarthDetail_ClickOnGlobe::S().onSelectAnimal.Raise("Giant Panda");
+  });
+  SceneObject* popup = FindObject("AchievementPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_GT(CanvasGroup::EffectiveAlpha(*popup), 0.9f) << "shown";
 }
 
 }  // namespace

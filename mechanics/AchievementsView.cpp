@@ -1,0 +1,26 @@
+#include "mechanics/AchievementsView.h"
+
+#include "engine/ui/Sprite.h"
+
+void AchievementsView::OnCreate() {
+  if (!achievement) return;
+  if (description) description->text = achievement->description;
+  if (achievement->IsUnlocked()) ReplaceImageAchievements();
+}
+
+void AchievementsView::OnEnable() {
+  if (achievement) ListenWhileEnabled(achievement->onUnlocked, [this] { ReplaceImageAchievements(); });
+}
+
+void AchievementsView::ReplaceImageAchievements() {
+  if (achievemntsImage && achievement && !achievement->icon.empty())
+    achievemntsImage->sprite = engine::Sprite::FromTexture(achievement->AchievementName(), achievement->icon,
+                                                           {0, 0, ICON_SIZE, ICON_SIZE});
+}
+
+void AchievementsView::Show(std::shared_ptr<Achievement> shown) {
+  achievement = std::move(shown);
+  if (!achievement) return;
+  if (description) description->text = achievement->description;
+  if (achievement->IsUnlocked()) ReplaceImageAchievements();
+}

@@ -1,0 +1,77 @@
+#include "scenes/AchievementsScreen.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "localization/Localizator.h"
+#include "mechanics/Achievements.h"
+#include "mechanics/AchievementsAsset.h"
+#include "mechanics/AchievementsListener.h"
+#include "mechanics/AchievementsView.h"
+#include "mechanics/PrefStoreSaveLoadHandler.h"
+#include "mechanics/ViewModelSaveActivator.h"
+#include "scenes/UiBuilder.h"
+#include "ui/AbstractCanvasView.h"
+#include "ui/AbstractRendererView.h"
+
+namespace scenes {
+namespace {
+
+constexpr const char* ASSET = "Achievements";
+
+// A card at the top of the screen: the icon, the heading and what was found.
+AchievementsView* BuildPopup(engine::SceneObject& canvas, const std::string& title, AbstractCanvasView*& panel) {
+  engine::RectTransform* card =
+      ui::CreateElement("AchievementPopup", canvas, {0.5f, 1}, {0.5f, 1}, {-230, -190}, {230, -86});
+  ui::AddImage(card->Owner(), ui::PANEL_COLOR);
+  card->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;
+  auto* content = card->Owner().AddComponent<AbstractRendererView>();
+  engine::RectTransform* icon = ui::CreateElement("Icon", card->Owner(), {0, 0}, {0, 1}, {16, 16}, {88, -16});
+  auto* image = ui::AddImage(icon->Owner(), {1, 1, 1, 1});
+  image->raycastTarget = false;
+  engine::RectTransform* heading = ui::CreateElement("Title", card->Owner(), {0, 1}, {1, 1}, {104, -44}, {-16, -12});
+  ui::AddText(heading->Owner(), title, 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
+  engine::RectTransform* what = ui::CreateElement("Description", card->Owner(), {0, 0}, {1, 1}, {104, 12}, {-16, -48});
+  auto* description = ui::AddText(what->Owner(), "", 16, engine::TextAnchor::UpperLeft);
+  panel = card->Owner().AddComponent<AbstractCanvasView>();
+  panel->content = content;
+  panel->closeOnPressOutside = true;
+  auto* view = card->Owner().AddComponent<AchievementsView>();
+  view->achievemntsImage = image;
+  view->description = description;
+  return view;
+}
+
+}  // namespace
+
+void BuildAchievements(engine::SceneObject& canvas) {
+  const auto text = engine::Resources::LoadText(ASSET);
+  if (!text) {
+    engine::Log::Error("no achievements: the resource \"" + std::string(ASSET) + "\" is missing");
+    return;
+  }
+  LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
+  AchievementsAsset asset;
+  try {
+    asset = AchievementsAsset::Parse(*text, words ? words->CurrentLanguage() : "EN");
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("no achievements: the resource is broken: ") + error.what());
+    return;
+  }
+  engine::SceneObject* holder = engine::SceneObject::Create("Achievements");
+  holder->SetActive(false);  // wired before it is created
+  auto* store = holder->AddComponent<PrefStoreSaveLoadHandler>();
+  store->targetViewModel = asset.flags;
+  holder->AddComponent<DisabledViewModelSaveActivator>()->viewModelSaveLoadHandler = store;
+  auto* achievements = holder->AddComponent<Achievements>();
+  achievements->achievements = asset.achievements;
+  achievements->targetStats = asset.flags;
+  AbstractCanvasView* popup = nullptr;
+  AchievementsView* view = BuildPopup(canvas, asset.popupTitle, popup);
+  auto* listener = holder->AddComponent<AchievementsListener>();
+  listener->Achievements = asset.achievements;
+  listener->AchievemntsPopup = popup;
+  listener->popupView = view;
+  holder->SetActive(true);
+}
+
+}  // namespace scenes
