@@ -40,7 +40,7 @@ constexpr float WATER_MIN_PIXELS = 10, WATER_MAX_PIXELS = 24;
 // Oceans win a place over any country, seas over the smaller ones.
 constexpr float OCEAN_PRIORITY = 1e9f, SEA_PRIORITY = 2e5f;
 constexpr float EARTH_RADIUS_KM = 6371;
-constexpr const char* CJK_FONT = "Noto Sans CJK SC";
+constexpr const char* CJK_FONT = "WenQuanYi Micro Hei";
 
 const Vector4 COUNTRY_LABEL_COLOR{1, 1, 1, 0.92f};
 const Vector4 WATER_LABEL_COLOR{0.62f, 0.8f, 1, 0.85f};
