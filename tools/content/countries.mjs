@@ -8,6 +8,28 @@ export const COUNTRY_PACKAGES = [
 ];
 const MAX_LANGUAGES = 4;
 
+// Capitals that CLDR does not name (no time zone is called after them), by CLDR locale; a
+// language missing here writes the English name.
+const CAPITALS = {
+  "Beijing": { ru: "Пекин", de: "Peking", fr: "Pékin", it: "Pechino", es: "Pekín", pt: "Pequim", tr: "Pekin",
+    zh: "北京", ja: "北京", ko: "베이징", pl: "Pekin", ar: "بكين" },
+  "New Delhi": { ru: "Нью-Дели", de: "Neu-Delhi", it: "Nuova Delhi", es: "Nueva Delhi", pt: "Nova Délhi",
+    tr: "Yeni Delhi", zh: "新德里", ja: "ニューデリー", ko: "뉴델리", pl: "Nowe Delhi", ar: "نيودلهي" },
+  "Washington D.C.": { ru: "Вашингтон", de: "Washington, D.C.", fr: "Washington", it: "Washington",
+    es: "Washington D. C.", pt: "Washington, D.C.", tr: "Washington", zh: "华盛顿", ja: "ワシントンD.C.",
+    ko: "워싱턴 D.C.", pl: "Waszyngton", nb: "Washington, D.C.", ar: "واشنطن" },
+  "Islamabad": { ru: "Исламабад", tr: "İslamabad", zh: "伊斯兰堡", ja: "イスラマバード", ko: "이슬라마바드",
+    ar: "إسلام آباد" },
+  "Abuja": { ru: "Абуджа", zh: "阿布贾", ja: "アブジャ", ko: "아부자", ar: "أبوجا" },
+  "Brasília": { ru: "Бразилиа", fr: "Brasilia", it: "Brasilia", es: "Brasilia", tr: "Brasilia", zh: "巴西利亚",
+    ja: "ブラジリア", ko: "브라질리아", ar: "برازيليا" },
+  "Hanoi": { ru: "Ханой", fr: "Hanoï", es: "Hanói", pt: "Hanói", zh: "河内", ja: "ハノイ", ko: "하노이", ar: "هانوي" },
+  "Ankara": { ru: "Анкара", zh: "安卡拉", ja: "アンカラ", ko: "앙카라", ar: "أنقرة" },
+  "Ottawa": { ru: "Оттава", zh: "渥太华", ja: "オタワ", ko: "오타와", ar: "أوتاوا" },
+  "Canberra": { ru: "Канберра", zh: "堪培拉", ja: "キャンベラ", ko: "캔버라", ar: "كانبرا" },
+  "Rabat": { ru: "Рабат", zh: "拉巴特", ja: "ラバト", ko: "라바트", ar: "الرباط" },
+};
+
 // The shared CLDR tables the country rows are made from.
 export function loadCountryData(require, locales) {
   const supplemental = (file) => require(`cldr-core/supplemental/${file}.json`).supplemental;
@@ -49,6 +71,7 @@ export function loadLocale(require, locale) {
     currencies: main("cldr-numbers-full", "currencies").numbers.currencies,
     zones: main("cldr-dates-full", "timeZoneNames").dates.timeZoneNames.zone,
     group: numbers["symbols-numberSystem-latn"].group,
+    locale,
   };
 }
 
@@ -57,10 +80,11 @@ function formatNumber(value, group) {
   return String(Math.round(value)).replace(/\B(?=(\d{3})+(?!\d))/g, group);
 }
 
-// The capital's name in the language where CLDR names it as a time zone's city, else English.
+// The capital's name in the language where CLDR names it as a time zone's city, else as the
+// table above names it, else in English.
 function capitalName(english, data, words) {
   const path = data.cityZones.get(english);
-  if (!path) return english;
+  if (!path) return CAPITALS[english]?.[words.locale] ?? english;
   const zone = path.reduce((node, key) => node?.[key], words.zones);
   return zone?.exemplarCity ?? english;
 }
