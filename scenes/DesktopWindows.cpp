@@ -20,12 +20,13 @@ namespace scenes {
 namespace {
 
 constexpr int WINDOW_SORT_ORDER = 100;
+constexpr int CONSENT_SORT_ORDER = 110;  // the consent window stays over everything
 constexpr engine::Vector4 BACKDROP_COLOR{0, 0, 0, 0.55f};
 constexpr engine::Vector4 HINT_COLOR{1, 0.75f, 0.45f, 1};
 
 // A dimmed screen that takes every pointer, with a window in its middle.
-engine::SceneObject& CreateModal(const char* name, engine::Vector2 size) {
-  engine::Canvas* canvas = ui::CreateCanvas(name, WINDOW_SORT_ORDER);
+engine::SceneObject& CreateModal(const char* name, engine::Vector2 size, int sortOrder = WINDOW_SORT_ORDER) {
+  engine::Canvas* canvas = ui::CreateCanvas(name, sortOrder);
   ui::AddImage(ui::CreateFill("Backdrop", canvas->Owner())->Owner(), BACKDROP_COLOR);
   engine::RectTransform* window =
       ui::CreateElement("Window", canvas->Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, -size / 2.0f, size / 2.0f);
@@ -58,7 +59,7 @@ float SmoothStep(float t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
 void BuildConsentWindow() {
-  engine::SceneObject& modal = CreateModal("ConsentCanvas", {780, 600});
+  engine::SceneObject& modal = CreateModal("ConsentCanvas", {780, 600}, CONSENT_SORT_ORDER);
   engine::SceneObject& window = modal.GetTransform().FindChild("Window")->Owner();
   engine::SceneObject* holder = engine::SceneObject::Create("ConsentWindow");
   holder->SetActive(false);

@@ -1,6 +1,7 @@
 #include "services/rateus/DesktopReviewPlugin.h"
 
 #include "config/DeploymentSettings.h"
+#include "services/consent/ConsentWindow.h"
 #include "services/rateus/PluginBridge.h"
 #include "services/rateus/RateUsWindow.h"
 
@@ -16,7 +17,10 @@ void DesktopReviewPlugin::Call(const std::string& method, const std::vector<engi
 }
 
 bool DesktopReviewPlugin::CallBool(const std::string& method, const std::vector<engine::NativeValue>&) {
-  return method == PluginBridge::IS_REVIEW_READY_TO_SHOW && !DeploymentSettings::Get().reviewUrl.empty();
+  // NOTE: not while the consent window waits for an answer; the prompt's limits are tried again.
+  const ConsentWindow* consent = ConsentWindow::Current();
+  return method == PluginBridge::IS_REVIEW_READY_TO_SHOW && !DeploymentSettings::Get().reviewUrl.empty() &&
+         !(consent && consent->IsOpen());
 }
 
 void DesktopReviewPlugin::Send(const std::string& messageName) {

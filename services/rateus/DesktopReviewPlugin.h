@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's review plug-in: ready when the review address is set; showing opens the review
-// window of this run, and its messages are those of a platform's review plug-in.
+// The desktop's review plug-in: ready when the review address is set and no consent window is
+// open; showing opens the review window of this run, and its messages are those of a platform's
+// review plug-in.
 
 #include <memory>
 

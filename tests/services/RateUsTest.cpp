@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "services/consent/ConsentWindow.h"
 #include "services/rateus/ControllerRateUs.h"
 #include "services/rateus/DateTimePrefs.h"
 #include "services/rateus/DesktopReviewPlugin.h"
@@ -256,6 +257,12 @@ TEST_F(RateUsTest, TheDesktopPromptOpensTheReviewPageOnlyAfterTheGrownUpCheck) {
 
   EXPECT_FALSE(RateUs::IsReviewReadyToShow()) << "no review address";
   DeploymentSettings::Get().reviewUrl = "https://store.example/terrella";
+  SceneObject* consentHolder = SceneObject::Create("ConsentWindow");
+  consentHolder->SetActive(false);
+  consentHolder->AddComponent<ConsentWindow>()->window = SceneObject::Create("consent");
+  consentHolder->SetActive(true);
+  EXPECT_FALSE(RateUs::IsReviewReadyToShow()) << "not over an open consent window";
+  ConsentWindow::Current()->Close();
   ASSERT_TRUE(RateUs::IsReviewReadyToShow());
   RateUs::ShowReview();
   ASSERT_TRUE(window->IsOpen());
