@@ -2,6 +2,7 @@
 // Keeps the badges of the objects on the globe turned to the main camera, and hides the marker of
 // an object that has gone behind the globe's horizon, with its collider, so nothing shows or is
 // tapped through the Earth. Created after the camera rig, so it follows the rig's move of the frame.
+// The objects stand still on the globe; where they stand is read once, when it starts.
 
 #include <vector>
 
@@ -17,8 +18,18 @@ class GlobeObjectBadges : public engine::Component {
   };
 
   engine::Ref<engine::Camera> mainCamera;  // unset: the main camera
+  engine::Ref<engine::SceneObject> globe;  // what the objects stand on (an ancestor of each)
   std::vector<Entry> entries;
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  // An entry's place in the globe's own space.
+  struct Place {
+    engine::Vector3 position, up;
+    engine::Quaternion badgeParentInverse;  // undoes the turn of the badge's parent
+  };
+  std::vector<Place> places_;
 };

@@ -144,6 +144,7 @@ GlobeObjectGroups BuildGlobeObjects(SceneObject& earth, float earthRadius) {
   const char* names[] = {"Landmarks", "Animals", "Peoples", "Flora"};
   for (int i = 0; i < 4; ++i) *slots[i] = SceneObject::Create(names[i], &earth.GetTransform());
   auto* badges = SceneObject::Create("GlobeBadges")->AddComponent<GlobeObjectBadges>();
+  badges->globe = &earth;
   auto* placer = earth.AddComponent<ProcessCalcVector>();
   placer->earthCenter = &earth;
   for (const GlobeObjectPlacement& p : placements)
