@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/Bidi.h"
 #include "engine/Culture.h"
 #include "engine/Log.h"
 
@@ -44,8 +45,16 @@ struct ShapedGlyph {
   int character;
 };
 
+// A run shaped in one face and one direction: its characters and its glyphs.
+struct ShapedRun {
+  int start, end;
+  std::size_t firstGlyph, endGlyph;
+};
+
 struct Paragraph {
   std::vector<ShapedGlyph> glyphs;  // runs in logical order, glyphs in visual order within a run
+  std::vector<ShapedRun> runs;      // in logical order
+  std::vector<int> levels;          // bidirectional embedding level per character (odd: right to left)
   std::vector<float> advance;       // reference pixels per character
   std::vector<bool> breakBefore;    // a line may start at this character
 };
@@ -176,10 +185,11 @@ struct TextShaper::Impl {
     p->advance.assign(n, 0);
     p->breakBefore.assign(n + 1, false);
     const int preferred = FamilyIndex(font);
+    p->levels = Bidi::Levels(std::u32string(text));
     int runStart = 0, runFace = -1;
     for (int i = 0; i < n; ++i) {
       const int face = FaceFor(text[i], preferred, runFace);
-      if (face != runFace) {
+      if (face != runFace || (i > runStart && p->levels[i] != p->levels[runStart])) {
         ShapeRun(text, runStart, i, runFace, *p);
         runStart = i;
         runFace = face;
@@ -196,11 +206,14 @@ struct TextShaper::Impl {
     const int n = static_cast<int>(text.size());
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), n, start, end - start);
+    // The direction is the bidirectional level's, so a run already in display order stays so.
+    hb_buffer_set_direction(buffer, (p.levels[start] & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(face.hb, buffer, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    p.runs.push_back({start, end, p.glyphs.size(), p.glyphs.size() + count});
     for (unsigned i = 0; i < count; ++i) {
       const float advance = static_cast<float>(pos[i].x_advance) / 64 * face.scale;
       const int character = static_cast<int>(info[i].cluster);
@@ -260,20 +273,32 @@ struct TextShaper::Impl {
       layout.size.x = std::max(layout.size.x, lineWidth * k);
     }
     if (!request.glyphs) return;
-    // Each glyph goes to the line of its character, in one pass.
-    const std::size_t first = layout.lineGlyphs.size();
-    layout.lineGlyphs.resize(first + starts.size());
-    std::vector<int> lineOf(n);
-    for (std::size_t l = 0; l < starts.size(); ++l)
-      std::fill(lineOf.begin() + starts[l], l + 1 < starts.size() ? lineOf.begin() + starts[l + 1] : lineOf.end(),
-                static_cast<int>(l));
-    std::vector<float> pens(starts.size(), 0);
-    for (const ShapedGlyph& g : shaped->glyphs) {
-      if (g.character < 0 || g.character >= n) continue;
-      const int l = lineOf[g.character];
-      layout.lineGlyphs[first + l].push_back(
-          {g.face, g.glyph, (pens[l] + g.offsetX) * k, g.offsetY * k, offset + g.character});
-      pens[l] += g.advance;
+    // Each line's glyphs, its level runs in display order (right-to-left runs from their last
+    // shaped run to their first).
+    std::size_t firstRun = 0;
+    for (std::size_t l = 0; l < starts.size(); ++l) {
+      const int from = starts[l];
+      const int to = l + 1 < starts.size() ? starts[l + 1] : n;
+      while (firstRun < shaped->runs.size() && shaped->runs[firstRun].end <= from) ++firstRun;
+      std::size_t endRun = firstRun;
+      while (endRun < shaped->runs.size() && shaped->runs[endRun].start < to) ++endRun;
+      std::vector<PlacedGlyph>& line = layout.lineGlyphs.emplace_back();
+      float pen = 0;
+      auto place = [&](const ShapedRun& run, const Bidi::Run& part) {
+        if (run.end <= part.start || run.start >= part.end) return;
+        for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
+          const ShapedGlyph& g = shaped->glyphs[i];
+          if (g.character < part.start || g.character >= part.end) continue;
+          line.push_back({g.face, g.glyph, (pen + g.offsetX) * k, g.offsetY * k, offset + g.character});
+          pen += g.advance;
+        }
+      };
+      for (const Bidi::Run& part : Bidi::DisplayRuns(shaped->levels, from, to)) {
+        if (part.rightToLeft)
+          for (std::size_t r = endRun; r > firstRun; --r) place(shaped->runs[r - 1], part);
+        else
+          for (std::size_t r = firstRun; r < endRun; ++r) place(shaped->runs[r], part);
+      }
     }
   }
 };
