@@ -47,6 +47,7 @@
 #include "services/rateus/RateUsController.h"
 #include "services/rateus/RateUsUserActionController.h"
 #include "services/reachability/AlertView.h"
+#include "scenes/GlobeTips.h"
 #include "scenes/LocalizedLabel.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -346,6 +347,7 @@ void BuildGlobeMainScene() {
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
   BuildAchievements(canvas->Owner());
+  scenes::BuildTipBanner(canvas->Owner());
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
 }
