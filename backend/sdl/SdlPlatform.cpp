@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "backend/sdl/EspeakSpeech.h"
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/SdlAudio.h"
 #include "engine/Application.h"
@@ -227,6 +228,12 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
     GlRenderer renderer(options.assetsRoot);
     // Without a window there is nobody to listen: headless runs stay silent.
     std::unique_ptr<SdlAudio> audio = options.headless ? nullptr : std::make_unique<SdlAudio>(options.assetsRoot);
+    // Speech plays through the mixer, so only with a sound device; the silent engine serves otherwise.
+    std::shared_ptr<EspeakSpeech> speech;
+    if (audio && audio->IsOpen()) {
+      speech = std::make_shared<EspeakSpeech>();
+      if (speech->IsReady()) engine::Speech::Install(speech);
+    }
     bool drew = false;
     auto render = engine::Application::RenderPhase().Connect([&] { drew = renderer.Render(false); });
     using Clock = std::chrono::steady_clock;
@@ -243,6 +250,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       engine::Application::RunFrame(std::chrono::duration<double>(now - last).count());
       last = now;
       if (audio) audio->Update();
+      if (speech) speech->Update();
       if (drew) SDL_GL_SwapWindow(w.window);
       if (stats) {
         ++stats->framesRun;
@@ -252,6 +260,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       // An idle frame: nothing changed, nothing drawn; rest instead of spinning.
       if (!drew && !options.headless && rate <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
     }
+    engine::Speech::Install(nullptr);
     exitCode = engine::Application::ExitCode();
     if (!options.screenshot.empty()) {
       renderer.Render(true);

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "backend/sdl/EspeakSpeech.h"
+
+namespace {
+
+TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
+  backend::EspeakSpeech speech;
+  if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
+  const struct {
+    const char* code;
+    const char* sentence;
+  } SENTENCES[] = {
+      {"EN", "The giant panda eats bamboo."},     {"RU", "Большая панда ест бамбук."},
+      {"DE", "Der Große Panda frisst Bambus."},   {"FR", "Le panda géant mange du bambou."},
+      {"IT", "Il panda gigante mangia bambù."},   {"ES", "El panda gigante come bambú."},
+      {"PT", "O panda-gigante come bambu."},      {"TR", "Dev panda bambu yer."},
+      {"CN", "大熊猫吃竹子。"},                     {"JA", "パンダはたけをたべます。"},
+      {"KO", "대왕판다는 대나무를 먹어요."},          {"DA", "Kæmpepandaen spiser bambus."},
+      {"PL", "Panda wielka je bambus."},          {"NB", "Kjempepandaen spiser bambus."},
+      {"AR", "الباندا العملاقة تأكل الخيزران."},
+  };
+  for (const auto& [code, sentence] : SENTENCES) {
+    ASSERT_TRUE(speech.HasVoice(code)) << code;
+    const auto samples = speech.Synthesize(sentence, code, 1);
+    const double seconds = static_cast<double>(samples.size()) / speech.SampleRate();
+    EXPECT_GT(seconds, 0.4) << code << ": too short to be the sentence";
+    EXPECT_LT(seconds, 15) << code;
+    const auto slow = speech.Synthesize(sentence, code, 0.5f);
+    EXPECT_GT(slow.size(), samples.size()) << code << ": a slower rate takes longer";
+  }
+  EXPECT_FALSE(speech.HasVoice("XX"));
+  EXPECT_TRUE(speech.Synthesize("\xff\xfe broken \xc3", "EN", 1).size() > 0) << "what can be read is read";
+}
+
+}  // namespace
