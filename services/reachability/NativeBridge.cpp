@@ -1,6 +1,6 @@
 #include "services/reachability/NativeBridge.h"
 
-#include "engine/PerRun.h"
+#include "services/BridgeSlot.h"
 #include "services/reachability/AndroidBridge.h"
 #include "services/reachability/Internet.h"
 #include "services/reachability/MockBridge.h"
@@ -8,31 +8,13 @@
 namespace LumoNetworkReachability::NativeBridge {
 namespace {
 
-struct Holder {
-  std::unique_ptr<INativeBridge> bridge;
-};
-
-std::unique_ptr<INativeBridge> ForThisPlatform() {
-#if defined(__ANDROID__)
-  return std::make_unique<AndroidBridge>();
-#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
-  return std::make_unique<iOSBridge>();
-#elif defined(__APPLE__)
-  return std::make_unique<MacBridge>();
-#else
-  return std::make_unique<MockBridge>();
-#endif
-}
+using BridgeSlot = NativeBridges::Slot<INativeBridge, AndroidBridge, iOSBridge, MacBridge, MockBridge, MockBridge>;
 
 }  // namespace
 
-INativeBridge& Bridge() {
-  auto& holder = engine::PerRun<Holder>();
-  if (!holder.bridge) holder.bridge = ForThisPlatform();
-  return *holder.bridge;
-}
+INativeBridge& Bridge() { return BridgeSlot::Get(); }
 
-void Use(std::unique_ptr<INativeBridge> bridge) { engine::PerRun<Holder>().bridge = std::move(bridge); }
+void Use(std::unique_ptr<INativeBridge> bridge) { BridgeSlot::Use(std::move(bridge)); }
 
 bool GetDebugMode() { return Bridge().DebugMode(); }
 
