@@ -1,5 +1,5 @@
 // The objects of the main scene: each placed object stands on the globe in its layer's group,
-// named by its default name; sights and animals answer taps, the far side does not, and no two
+// named by its default name, peoples and plants with their names; sights and animals answer taps, the far side does not, and no two
 // badges touch at the default zoom.
 
 #include <algorithm>
@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "content/GlobeObjectPlacement.h"
+#include "content/ServerInfoController.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/render/TextMesh.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
 #include "globe/StaticRotation.h"
@@ -42,7 +44,7 @@ class GlobeObjectsTest : public testing_support::EngineTest {
     Screen::SetSize(1280, 720);
     SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
     SceneManager::LoadScene(0);
-    Step();
+    Step(2);  // built, then started
     FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
     auto& s = EarthDetail_ClickOnGlobe::S();
     selections.push_back(s.SelectGlobeObject.Connect([this](const std::string& n) { selected.push_back("sight " + n); }));
@@ -90,6 +92,13 @@ TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
       EXPECT_NEAR(glm::length(object->GetTransform().Position()), 100, 0.01f) << p.defaultName;
       EXPECT_GT(glm::dot(object->GetTransform().Forward(), glm::normalize(object->GetTransform().Position())), 0.999f)
           << p.defaultName << " stands up from the surface";
+      if (std::string(k.tag) == "Untagged") {
+        const auto* record = ServerControl::ServerInfoController::Instance()->ObjectsInfoList().Find(p.defaultName);
+        const auto* label = object->GetComponentInChildren<TextMesh>(true);
+        ASSERT_TRUE(record) << p.defaultName << " has no record";
+        ASSERT_TRUE(label) << p.defaultName << " has no label";
+        EXPECT_EQ(label->text, record->name().value_or("")) << "a people or plant is labelled with its name";
+      }
     }
 }
 
