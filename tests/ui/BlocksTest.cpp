@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/harness/EngineTest.h"
+#include "engine/audio/Speech.h"
 #include "ui/AbstractCanvasView.h"
+#include "ui/ReadAloudButton.h"
 #include "ui/AbstractCheckbox.h"
 #include "ui/AbstractRendererView.h"
 #include "ui/RectTransformExtensions.h"
@@ -201,6 +203,46 @@ TEST_F(BlocksTest, EscapeClosesTheLastOpenedPanelBeforeAskingToQuitAndAPressOuts
   Step();
   Release();
   EXPECT_FALSE(second->IsOpen());
+}
+
+class Mute : public Speech::SilentSynthesizer {
+ public:
+  bool HasVoice(const std::string& code) const override { return code != "XX"; }
+};
+
+TEST_F(BlocksTest, ASpeakerReadsItsPanelStopsOnASecondPressOnCloseOrForAnotherAndHidesWithoutAVoice) {
+  auto voice = std::make_shared<Mute>();
+  Speech::Install(voice);
+  auto speaker = [](const char* name, std::string words, std::string language) {
+    SceneObject* object = SceneObject::Create(name);
+    object->SetActive(false);
+    object->AddComponent<Button>();
+    auto* button = object->AddComponent<ReadAloudButton>();
+    button->text = [words] { return words; };
+    button->language = std::move(language);
+    object->SetActive(true);
+    return button;
+  };
+  ReadAloudButton* country = speaker("country", "France. Capital: Paris.", "FR");
+  ReadAloudButton* sight = speaker("sight", "Eiffel Tower", "FR");
+  country->button->Press();
+  EXPECT_EQ(voice->lastText, "France. Capital: Paris.");
+  EXPECT_EQ(voice->lastLanguage, "FR");
+  EXPECT_FLOAT_EQ(voice->lastRate, ReadAloudButton::DEFAULT_RATE);
+  EXPECT_TRUE(country->IsSpeaking());
+  sight->button->Press();
+  EXPECT_FALSE(country->IsSpeaking()) << "one voice at a time";
+  EXPECT_TRUE(sight->IsSpeaking());
+  sight->button->Press();
+  EXPECT_FALSE(voice->speaking) << "a second press stops";
+  country->button->Press();
+  country->Owner().SetActive(false);  // the panel closes
+  EXPECT_FALSE(voice->speaking);
+
+  EXPECT_FALSE(speaker("nowhere", "text", "XX")->Owner().ActiveSelf()) << "no voice: no button";
+  ReadAloudButton::SetEnabled(false);
+  EXPECT_FALSE(speaker("off", "text", "FR")->Owner().ActiveSelf()) << "switched off in the settings";
+  Speech::Install(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "ui/ReadAloudButton.h"
+
+#include "app/UserSettings.h"
+#include "engine/PerRun.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/Speech.h"
+#include "localization/Localizator.h"
+
+namespace {
+
+// The speaker that speaks now; starting another stops it.
+struct Speaking {
+  engine::Ref<ReadAloudButton> current;
+};
+
+}  // namespace
+
+bool ReadAloudButton::IsEnabled() { return engine::PrefStore::GetInt(ENABLED_PREFS_KEY, 1) != 0; }
+void ReadAloudButton::SetEnabled(bool enabled) { engine::PrefStore::SetInt(ENABLED_PREFS_KEY, enabled ? 1 : 0); }
+float ReadAloudButton::Rate() { return engine::PrefStore::GetFloat(RATE_PREFS_KEY, DEFAULT_RATE, 0.4f, 2.0f); }
+void ReadAloudButton::SetRate(float rate) { engine::PrefStore::SetFloat(RATE_PREFS_KEY, rate); }
+
+bool ReadAloudButton::IsSpeaking() const {
+  const auto& current = engine::PerRun<Speaking>().current;
+  return speaking_ && current.Get() == this && engine::Speech::Current().IsSpeaking();
+}
+
+std::string ReadAloudButton::Language() const {
+  if (!language.empty()) return language;
+  LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
+  return words ? words->CurrentLanguage() : "EN";
+}
+
+void ReadAloudButton::OnEnable() {
+  const bool offered = IsEnabled() && engine::Speech::Current().HasVoice(Language());
+  if (button) button->Owner().SetActive(offered);
+  ShowState(false);
+}
+
+void ReadAloudButton::OnUpdate() {
+  // The voice ends by itself at the end of the text.
+  if (speaking_ && !IsSpeaking()) {
+    speaking_ = false;
+    ShowState(false);
+  }
+}
+
+void ReadAloudButton::OnDisable() {
+  if (!speaking_) return;
+  engine::Speech::Current().Stop();
+  speaking_ = false;
+}
+
+void ReadAloudButton::OnButtonClicked() {
+  auto& current = engine::PerRun<Speaking>().current;
+  if (IsSpeaking()) {
+    engine::Speech::Current().Stop();
+    speaking_ = false;
+    ShowState(false);
+    return;
+  }
+  if (current && current.Get() != this) {
+    current->speaking_ = false;
+    current->ShowState(false);
+  }
+  const std::string words = text ? text() : std::string();
+  if (words.empty()) return;
+  engine::Speech::Current().Speak(words, Language(), Rate(), UserSettings::SoundVolume());
+  current = this;
+  speaking_ = true;
+  ShowState(true);
+}
+
+void ReadAloudButton::ShowState(bool speaking) {
+  if (!icon) return;
+  const engine::SpriteRef& sprite = speaking ? speakingSprite : idleSprite;
+  if (sprite) icon->sprite = sprite;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The speaker button of a panel: reads the panel's text aloud in the device's language, and
+// stops when pressed again, when its panel closes or when another speaker starts. It hides
+// itself when no voice speaks the language or reading aloud is switched off.
+
+#include <functional>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "ui/AbstractButton.h"
+
+class ReadAloudButton : public AbstractButton {
+ public:
+  static constexpr const char* ENABLED_PREFS_KEY = "readAloudEnabled";
+  static constexpr const char* RATE_PREFS_KEY = "readAloudRate";
+  static constexpr float DEFAULT_RATE = 0.85f;  // a little slower than the voice: for young listeners
+
+  // What to read, asked at each press (the panel's title, rows and facts).
+  std::function<std::string()> text;
+  // The language to read in; the key-to-word service's current one when empty.
+  std::string language;
+  engine::Ref<engine::Image> icon;
+  engine::SpriteRef idleSprite, speakingSprite;
+
+  static bool IsEnabled();
+  static void SetEnabled(bool enabled);
+  static float Rate();
+  static void SetRate(float rate);
+  bool IsSpeaking() const;
+
+ protected:
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  void OnButtonClicked() override;
+
+ private:
+  std::string Language() const;
+  void ShowState(bool speaking);
+
+  bool speaking_ = false;
+};
