@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "globe/CountrySelector.h"
+#include "globe/FarSideCulling.h"
 #include "globe/GlobeLabelLayout.h"
 #include "globe/LabelBackdrop.h"
 #include "globe/ObjectSelector.h"
@@ -69,23 +70,47 @@ std::shared_ptr<engine::Mesh> HighlightMesh(const WorldData::CountryShape& count
   return mesh;
 }
 
-// The border lines of every country in one line mesh; a border two countries share is drawn once.
+// The border lines of every country as line meshes, one per tile of the globe, so the tiles on
+// the far side can be left out; a border two countries share is drawn once.
 class BorderLines {
  public:
+  static constexpr int TILE = 30;  // degrees
+  static constexpr int COLUMNS = 360 / TILE, ROWS = 180 / TILE;
+
   void Add(const WorldData::CountryShape& country, float radius) {
     for (const auto& border : country.borders)
       for (std::size_t k = 0; k + 1 < border.size(); ++k) {
         const engine::Vector2 a = country.points[border[k]], b = country.points[border[k + 1]];
         if (!drawn_.insert(Key(a, b)).second) continue;
-        mesh_->positions.push_back(SurfacePoint(a.x, a.y, radius * (1 + BORDER_HEIGHT)));
-        mesh_->positions.push_back(SurfacePoint(b.x, b.y, radius * (1 + BORDER_HEIGHT)));
-        const auto last = static_cast<std::uint32_t>(mesh_->positions.size());
-        mesh_->indices.insert(mesh_->indices.end(), {last - 2, last - 1});
+        engine::Mesh& mesh = *tiles_[TileOf((a + b) * 0.5f)];
+        mesh.positions.push_back(SurfacePoint(a.x, a.y, radius * (1 + BORDER_HEIGHT)));
+        mesh.positions.push_back(SurfacePoint(b.x, b.y, radius * (1 + BORDER_HEIGHT)));
+        const auto last = static_cast<std::uint32_t>(mesh.positions.size());
+        mesh.indices.insert(mesh.indices.end(), {last - 2, last - 1});
       }
   }
-  std::shared_ptr<engine::Mesh> Mesh() { return mesh_; }
+  // One object a tile under `parent`, culled on the far side.
+  void Build(SceneObject& parent, const std::shared_ptr<engine::Material>& material) {
+    auto* culling = parent.AddComponent<FarSideCulling>();
+    for (int t = 0; t < COLUMNS * ROWS; ++t) {
+      if (tiles_[t]->indices.empty()) continue;
+      auto* renderer = SceneObject::Create("BorderTile", &parent.GetTransform())->AddComponent<engine::MeshRenderer>();
+      renderer->mesh = tiles_[t];
+      renderer->material = material;
+      const float lat = -90 + (static_cast<float>(t / COLUMNS) + 0.5f) * TILE;
+      const float lon = -180 + (static_cast<float>(t % COLUMNS) + 0.5f) * TILE;
+      // A tile's corners lie at most about its diagonal's half from its centre.
+      culling->Add(*renderer, SurfacePoint(lat, lon, 1), glm::radians(TILE * 0.75f));
+    }
+  }
 
  private:
+  static int TileOf(engine::Vector2 p) {
+    const int row = std::clamp(static_cast<int>((p.x + 90) / TILE), 0, ROWS - 1);
+    const float lon = std::remainder(p.y, 360.0f);
+    const int column = std::clamp(static_cast<int>((lon + 180) / TILE), 0, COLUMNS - 1);
+    return row * COLUMNS + column;
+  }
   // The segment's ends to a ten-thousandth of a degree, in either order.
   static std::pair<std::int64_t, std::int64_t> Key(engine::Vector2 a, engine::Vector2 b) {
     auto point = [](engine::Vector2 p) {
@@ -95,10 +120,13 @@ class BorderLines {
     };
     return std::minmax(point(a), point(b));
   }
-  std::shared_ptr<engine::Mesh> mesh_ = [] {
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->topology = engine::MeshTopology::Lines;
-    return mesh;
+  std::vector<std::shared_ptr<engine::Mesh>> tiles_ = [] {
+    std::vector<std::shared_ptr<engine::Mesh>> tiles;
+    for (int t = 0; t < COLUMNS * ROWS; ++t) {
+      tiles.push_back(std::make_shared<engine::Mesh>());
+      tiles.back()->topology = engine::MeshTopology::Lines;
+    }
+    return tiles;
   }();
   std::set<std::pair<std::int64_t, std::int64_t>> drawn_;
 };
@@ -204,10 +232,7 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
     selector->countriesData.emplace_back(BuildCountry(*countries, country, asset->flagAtlas, radius, *layout));
     borders.Add(country, radius);
   }
-  SceneObject* lines = SceneObject::Create("Borders", &earth.GetTransform());
-  auto* renderer = lines->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = borders.Mesh();
-  renderer->material = Unlit(BORDER_COLOR);
+  borders.Build(*SceneObject::Create("Borders", &earth.GetTransform()), Unlit(BORDER_COLOR));
   BuildWaters(*labels, asset->waters, radius, *layout);
   return {selector, objectSelector};
 }
