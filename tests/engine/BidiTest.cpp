@@ -72,6 +72,10 @@ TEST(Bidi, OddInputLosesNothing) {
     const std::u32string in = DecodeUtf8(input), out = DecodeUtf8(Bidi::ToVisual(input));
     EXPECT_EQ(in.size(), out.size()) << input;
   }
+  // A line of 100,000 characters is ordered whole.
+  std::string longLine;
+  for (int i = 0; i < 20000; ++i) longLine += "بيت ";
+  EXPECT_EQ(DecodeUtf8(Bidi::ToVisual(longLine)).size(), DecodeUtf8(longLine).size());
 }
 
 }  // namespace
