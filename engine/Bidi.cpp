@@ -96,11 +96,17 @@ std::vector<int> Levels(const std::u32string& paragraph, Direction base) {
   std::vector<FriBidiBracketType> brackets(paragraph.size());
   std::vector<FriBidiLevel> levels(paragraph.size());
   fribidi_get_bidi_types(text, length, types.data());
+  std::vector<int> result(paragraph.size(), 0);
+  // NOTE: a paragraph without right-to-left or explicit direction characters is all level 0.
+  if (base != Direction::RightToLeft &&
+      std::none_of(types.begin(), types.end(), [](FriBidiCharType type) {
+        return FRIBIDI_IS_RTL(type) || type == FRIBIDI_TYPE_AN || FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type);
+      }))
+    return result;
   fribidi_get_bracket_types(text, length, types.data(), brackets.data());
   FriBidiParType direction = base == Direction::RightToLeft   ? FRIBIDI_PAR_RTL
                              : base == Direction::LeftToRight ? FRIBIDI_PAR_LTR
                                                               : FRIBIDI_PAR_ON;
-  std::vector<int> result(paragraph.size(), 0);
   if (paragraph.empty() || fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
                                                                levels.data()) == 0)
     return result;

@@ -284,13 +284,18 @@ struct TextShaper::Impl {
       while (endRun < shaped->runs.size() && shaped->runs[endRun].start < to) ++endRun;
       std::vector<PlacedGlyph>& line = layout.lineGlyphs.emplace_back();
       float pen = 0;
+      // A run's glyphs go with its clusters, rising (left to right) or falling (right to left), so
+      // the part of the run on this line is found by bisection.
       auto place = [&](const ShapedRun& run, const Bidi::Run& part) {
         if (run.end <= part.start || run.start >= part.end) return;
-        for (std::size_t i = run.firstGlyph; i < run.endGlyph; ++i) {
-          const ShapedGlyph& g = shaped->glyphs[i];
-          if (g.character < part.start || g.character >= part.end) continue;
-          line.push_back({g.face, g.glyph, (pen + g.offsetX) * k, g.offsetY * k, offset + g.character});
-          pen += g.advance;
+        const auto begin = shaped->glyphs.begin() + static_cast<std::ptrdiff_t>(run.firstGlyph);
+        const auto end = shaped->glyphs.begin() + static_cast<std::ptrdiff_t>(run.endGlyph);
+        const bool falling = (shaped->levels[run.start] & 1) != 0;
+        auto it = falling ? std::partition_point(begin, end, [&](const ShapedGlyph& g) { return g.character >= part.end; })
+                          : std::partition_point(begin, end, [&](const ShapedGlyph& g) { return g.character < part.start; });
+        for (; it != end && it->character >= part.start && it->character < part.end; ++it) {
+          line.push_back({it->face, it->glyph, (pen + it->offsetX) * k, it->offsetY * k, offset + it->character});
+          pen += it->advance;
         }
       };
       for (const Bidi::Run& part : Bidi::DisplayRuns(shaped->levels, from, to)) {
