@@ -4,9 +4,11 @@
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <map>
 #include <memory>
 
 namespace engine {
@@ -18,6 +20,17 @@ std::string Utf8(const icu::UnicodeString& text) {
   std::string out;
   text.toUTF8String(out);
   return out;
+}
+
+// One collator per culture, made on first use (making one costs far more than a comparison).
+icu::Collator* CollatorFor(const std::string& locale) {
+  static std::map<std::string, std::unique_ptr<icu::Collator>> collators;
+  auto found = collators.find(locale);
+  if (found != collators.end()) return found->second.get();
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(locale.c_str()), status));
+  if (U_FAILURE(status)) collator.reset();
+  return collators.emplace(locale, std::move(collator)).first->second.get();
 }
 
 }  // namespace
@@ -37,10 +50,33 @@ std::string Culture::ToTitle(const std::string& text) {
 }
 
 int Culture::Compare(const std::string& a, const std::string& b, const std::string& locale) {
+  icu::Collator* collator = CollatorFor(locale);
+  if (!collator) return a.compare(b);
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(locale.c_str()), status));
-  if (U_FAILURE(status)) return a.compare(b);
   return collator->compare(U(a), U(b), status);
+}
+
+std::string Culture::CaseKey(const std::string& text, const std::string& locale) {
+  icu::UnicodeString key = U(text);
+  key.toLower(icu::Locale(locale.c_str())).foldCase();
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_SUCCESS(status)) key = nfc->normalize(key, status);
+  return Utf8(key);
+}
+
+std::string Culture::SortKey(const std::string& text, const std::string& locale) {
+  icu::Collator* collator = CollatorFor(locale);
+  if (!collator) return text;
+  const icu::UnicodeString u = U(text);
+  std::string key(64, '\0');
+  int32_t size = collator->getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+  if (size > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<std::size_t>(size));
+    size = collator->getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), size);
+  }
+  key.resize(size > 0 ? static_cast<std::size_t>(size - 1) : 0);  // without the closing zero
+  return key;
 }
 
 bool Culture::EqualsOrdinalIgnoreCase(const std::string& a, const std::string& b) {

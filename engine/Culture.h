@@ -19,6 +19,12 @@ bool EqualsOrdinalIgnoreCase(const std::string& a, const std::string& b);
 std::string TrimWhiteSpace(const std::string& text);
 // Whether text begins with prefix, ignoring case (full case folding).
 bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix);
+// The text lower-cased by the culture's rules (Turkish "İ" is "i", "I" is "ı"), then case-folded
+// ("ß" is "ss") and composed: one text begins with another ignoring case, as the culture
+// sees it, exactly when its key begins with the other's key.
+std::string CaseKey(const std::string& text, const std::string& locale);
+// Bytes that order as the culture's collation orders the texts.
+std::string SortKey(const std::string& text, const std::string& locale);
 // The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".
 std::string FormatShortTime(int hour, int minute, const std::string& locale);
 // The number of user-perceived characters (grapheme clusters).

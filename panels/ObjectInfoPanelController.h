@@ -1,0 +1,48 @@
+#pragma once
+// The sights panel or the animals panel: opens for a tap on one of its group's objects or for
+// a search result, reports the choice, and turns the globe to the object.
+
+#include <optional>
+#include <string>
+
+#include "content/ServerInfoObject.h"
+#include "globe/ObjectSelector.h"
+#include "panels/AbstractInfoPanelController.h"
+#include "panels/ObjectInfoPanelView.h"
+#include "panels/PanelsManager.h"
+#include "panels/TypeLayer.h"
+#include "services/rateus/ControllerRateUs.h"
+#include "ui/AbstractCanvasView.h"
+
+namespace ObjectInfoPanel {
+
+class ObjectInfoPanelController : public AbstractInfoPanelController {
+ public:
+  static engine::Event<const std::string&>& onShowPanel();
+  static engine::Event<>& onClosePanel();
+
+  ControllerLayers::TypeLayer typeLayer = ControllerLayers::TypeLayer::Landmarks;
+  engine::Ref<ObjectInfoPanelView> panelView;
+  engine::Ref<AbstractCanvasView> objectInfoPanel;
+  engine::Ref<PanelsManager> panelManager;
+  engine::Ref<ObjectSelector> objectSelector;
+  std::optional<ServerControl::ServerInfoObject> currentObjectInfo;
+  engine::Ref<ControllerRateUs> controllerRateUs;
+
+  void ShowPanel(const std::string& name) override;
+  void ClosePanel() override;
+  // Hides the globe's selection marker.
+  void UnselectObject();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  // The first catalogue record whose default name or name is `name`, spaces trimmed (the key is
+  // the default name).
+  static const ServerControl::ServerInfoObject* FindObject(const std::string& name);
+  void ReportChoice(const std::string& name);
+};
+
+}  // namespace ObjectInfoPanel

@@ -1,0 +1,120 @@
+#include "panels/SearchPanelView.h"
+
+#include <algorithm>
+
+#include "engine/Culture.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "panels/SearchTypeController.h"
+#include "services/analytics/EventLogger.h"
+
+namespace UI::Search {
+namespace {
+
+struct Sorted {
+  std::string key;     // collation bytes of the filtered name
+  std::string letter;  // its first character
+  const SearchElement* element;
+};
+
+std::string FirstCharacter(const std::string& text) {
+  const std::u32string codes = engine::DecodeUtf8(text.substr(0, 4));
+  return codes.empty() ? std::string() : engine::EncodeUtf8(codes.substr(0, 1));
+}
+
+}  // namespace
+
+void SearchPanelView::OnCreate() {
+  if (searchContentPanel)
+    Listen(searchContentPanel->CanvasClosed, [this] {
+      // Closed on its own (Escape, a press outside): the whole panel closes with it.
+      if (activeSelf) SetActive(false);
+    });
+}
+
+void SearchPanelView::OnDestroy() {
+  if (letterElementsPool) letterElementsPool->Dispose();
+}
+
+void SearchPanelView::Init() {
+  letterElementsPool = std::make_unique<SearchPanelLetterElementPool>(letterSearchElementTemplate, lettersElementParent);
+  isInited = true;
+}
+
+void SearchPanelView::ReturnHeaders() {
+  for (const auto& header : searchPanelLetterElements)
+    if (header) letterElementsPool->Return(*header);
+  searchPanelLetterElements.clear();
+}
+
+void SearchPanelView::SetSearch(std::vector<SearchElement> searchResults) {
+  if (!isInited) Init();
+  const std::string culture = engine::Device::CultureName();
+  std::vector<Sorted> sorted;
+  sorted.reserve(searchResults.size());
+  for (const SearchElement& result : searchResults) {
+    if (result.name.empty()) continue;
+    const std::string filtered = result.GetFilteredName();
+    sorted.push_back({engine::Culture::SortKey(filtered, culture), FirstCharacter(filtered), &result});
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+
+  lastSettedLetter = DEFAULT_CHAR;
+  ReturnHeaders();
+  std::vector<engine::Ref<SearchPanelElementView>> buttons;
+  std::string lastUpper;
+  SearchPanelLetterElementView* header = nullptr;
+  for (const Sorted& item : sorted) {
+    const std::string upper = engine::Culture::ToUpper(item.letter, culture);
+    if (lastSettedLetter == DEFAULT_CHAR || upper != lastUpper) {
+      header = letterElementsPool->Rent();
+      if (!header) break;
+      header->GetTransform().SetLocalScale(defaultScale);
+      header->SetLetter(item.letter);
+      header->GetTransform().SetAsLastSibling();
+      searchPanelLetterElements.emplace_back(header);
+      const std::u32string codes = engine::DecodeUtf8(item.letter);
+      lastSettedLetter = codes.empty() ? DEFAULT_CHAR : codes.front();
+      lastUpper = upper;
+    }
+    if (SearchPanelElementView* button = header->AddResult(*item.element)) buttons.emplace_back(button);
+  }
+  shownButtons_ = buttons;
+  keyboardPick_ = -1;
+  if (searchTypeController) searchTypeController->SetButtonsAction(buttons);
+}
+
+void SearchPanelView::SetActive(bool isActive) {
+  if (isActive == activeSelf) return;
+  if (topPanelAnimator) topPanelAnimator->SetBool(TOP_PANEL_ANIMATOR_TRIGGER, isActive);
+  activeSelf = isActive;
+  if (searchContentPanel) searchContentPanel->SetVisible(isActive);
+  if (!isActive) {
+    Owner().SetActive(false);
+    return;
+  }
+  if (auto* logger = Analytics::EventLogger::Instance()) logger->SearchPanelOpened();
+}
+
+void SearchPanelView::MovePick(int step) {
+  if (shownButtons_.empty()) return;
+  const int count = static_cast<int>(shownButtons_.size());
+  if (keyboardPick_ >= 0 && keyboardPick_ < count && shownButtons_[keyboardPick_])
+    shownButtons_[keyboardPick_]->SetSelectionState(false);
+  keyboardPick_ = std::clamp(keyboardPick_ + step, 0, count - 1);
+  if (shownButtons_[keyboardPick_]) shownButtons_[keyboardPick_]->SetSelectionState(true);
+}
+
+void SearchPanelView::OnUpdate() {
+  using engine::Input::KeyWentDown;
+  using engine::Key;
+  if (!activeSelf) return;
+  if (KeyWentDown(Key::Down)) MovePick(1);
+  if (KeyWentDown(Key::Up)) MovePick(keyboardPick_ < 0 ? 1 : -1);
+  if (KeyWentDown(Key::Return) && !shownButtons_.empty()) {
+    const int pick = std::max(keyboardPick_, 0);
+    if (auto& button = shownButtons_[pick]) button->OnButtonClicked();
+  }
+}
+
+}  // namespace UI::Search
