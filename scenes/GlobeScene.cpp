@@ -39,7 +39,7 @@
 #include "scenes/GlobeCountries.h"
 #include "scenes/GlobeObjects.h"
 #include "scenes/AchievementsScreen.h"
-#include "scenes/SelectionLogger.h"
+#include "scenes/GlobePanels.h"
 #include "scenes/DesktopWindows.h"
 #include "services/analytics/EventLogger.h"
 #include "services/rateus/ControllerRateUs.h"
@@ -157,7 +157,6 @@ void BuildCatcher(SceneObject& canvas, World& w) {
   w.catcher = &catcher->Owner();
   ui::AddImage(catcher->Owner(), {0, 0, 0, 0});
   catcher->Owner().AddComponent<EarthDetail_ClickOnGlobe>();
-  catcher->Owner().AddComponent<SelectionLogger>()->objectSelector = w.countries.objectSelector;
 }
 
 void BuildZoom(SceneObject& canvas, World& w) {
@@ -344,6 +343,7 @@ void BuildGlobeMainScene() {
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);
   BuildSettingsDrawer(canvas->Owner(), world);
+  BuildPanels(canvas->Owner(), world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
   BuildAchievements(canvas->Owner());

@@ -1,0 +1,172 @@
+// The information panels and the search panel as a user sees them, in several languages and
+// scripts, checked by what they show; set TERRELLA_SCREENSHOT_DIR to keep and look at them.
+
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "backend/sdl/SdlPlatform.h"
+#include "engine/Device.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "globe/StaticRotation.h"
+#include "panels/CountryInfoPanelController.h"
+#include "panels/ObjectInfoPanelController.h"
+#include "panels/SearchButton.h"
+#include "panels/SearchPanelController.h"
+#include "panels/SearchTypeController.h"
+#include "scenes/GlobeScene.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+// Runs the preparation once the scene has started, and a check a frame before the picture.
+class Director : public Component {
+ public:
+  Director(std::function<void()> prepare, std::function<void()> check, int frames)
+      : prepare_(std::move(prepare)), check_(std::move(check)), frames_(frames) {}
+
+ protected:
+  void OnStart() override {
+    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+    prepare_();
+  }
+  void OnUpdate() override {
+    if (++frame_ == frames_ - 1) check_();
+  }
+
+ private:
+  std::function<void()> prepare_, check_;
+  int frames_, frame_ = 0;
+};
+
+// The share of the picture's pixels inside a rectangle (fractions of the picture, from the
+// upper left) that are light, as text and pictures are on a dark panel.
+float BrightShare(const std::filesystem::path& file, float x0, float y0, float x1, float y1) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
+  if (!data) return 0;
+  long bright = 0, count = 0;
+  for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
+    for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
+      const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
+      bright += (p[0] + p[1] + p[2]) / 3 > 100;
+      ++count;
+    }
+  stbi_image_free(data);
+  return count ? static_cast<float>(bright) / static_cast<float>(count) : 0;
+}
+
+UI::Search::SearchPanelView* Search(UI::Search::SearchType type, const std::string& query) {
+  FindObjectOfType<SearchButton>(true)->ChangeSearchPanel(true);
+  FindObjectOfType<UI::Search::SearchTypeController>(true)->SetSearchType(type);
+  auto* controller = FindObjectOfType<UI::Search::SearchPanelController>(true);
+  controller->searchInput->SetText(query);
+  return controller->panelView.Get();
+}
+
+std::vector<std::string> Letters(const UI::Search::SearchPanelView& view) {
+  std::vector<std::string> letters;
+  for (const auto& header : view.searchPanelLetterElements) letters.push_back(header->letterText->text);
+  return letters;
+}
+
+class PanelsScreenshotTest : public testing_support::EngineTest {
+ protected:
+  // The picture's file.
+  std::filesystem::path Shoot(const std::string& name, const std::string& language, std::function<void()> prepare,
+                              std::function<void()> check) {
+    Restart();
+    Device::Configure(DataDir(), language);
+    const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+    Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+    static constexpr int FRAMES = 60;
+    SceneManager::SetBuildList({{"GlobeMainScene", [prepare, check] {
+                                   scenes::BuildGlobeMainScene();
+                                   SceneObject::Create("Director")->AddComponent<Director>(prepare, check, FRAMES);
+                                 }}});
+    SceneManager::LoadScene(0);
+    const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR");
+    backend::PlatformOptions options;
+    options.headless = true;
+    options.frames = FRAMES;
+    options.screenshot = (keep ? std::filesystem::path(keep) : Temp().Path()) / ("panels-" + name + ".png");
+    options.assetsRoot = assets;
+    EXPECT_EQ(backend::RunWithWindow(options), 0);
+    Device::Configure(DataDir(), "");
+    return options.screenshot;
+  }
+};
+
+TEST_F(PanelsScreenshotTest, CountryPanelWithItsFlagInEnglishAndJapanese) {
+  struct Case {
+    const char* name;
+    const char* language;
+    const char* title;
+    const char* capital;
+  };
+  for (const Case& c : {Case{"country-en", "English", "Japan", " Tokyo"}, Case{"country-ja", "Japanese", "日本", " 東京"}}) {
+    const auto picture = Shoot(
+        c.name, c.language, [] { FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true)->ShowPanel("Japan"); },
+        [&c] {
+          auto* panel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>();
+          ASSERT_NE(panel, nullptr) << c.name << ": the panel is open";
+          EXPECT_EQ(panel->panelView->labelText->text, c.title);
+          EXPECT_TRUE(panel->panelView->flagImage->Owner().ActiveSelf()) << c.name;
+          EXPECT_EQ(panel->panelView->summariesObjects[0]->texts[1]->text, c.capital);
+        });
+    // The flag (white with a red disc) stands out of the dark panel on the right.
+    EXPECT_GT(BrightShare(picture, 0.65f, 0.1f, 0.95f, 0.4f), 0.05f) << c.name;
+  }
+}
+
+TEST_F(PanelsScreenshotTest, SightPanelWithItsPreview) {
+  const auto picture = Shoot(
+      "sight-en", "English",
+      [] {
+        for (auto* panel : FindObjectsOfType<ObjectInfoPanel::ObjectInfoPanelController>(true))
+          if (panel->typeLayer == ControllerLayers::TypeLayer::Landmarks) panel->ShowPanel("Eiffel Tower");
+      },
+      [] {
+        auto* panel = FindObjectOfType<ObjectInfoPanel::ObjectInfoPanelController>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->panelView->currentPreview);
+        EXPECT_EQ(panel->panelView->currentPreview->Name(), "Eiffel Tower");
+        EXPECT_EQ(panel->panelView->summariesObjects[1]->texts[0]->text, "City:");
+        EXPECT_TRUE(panel->panelView->factsObjects[0]->Owner().ActiveSelf());
+      });
+  // The preview picture stands in the frame under the title.
+  EXPECT_GT(BrightShare(picture, 0.7f, 0.21f, 0.87f, 0.41f), 0.1f);
+}
+
+TEST_F(PanelsScreenshotTest, SearchPanelInEnglishRussianAndChinese) {
+  struct Case {
+    const char* name;
+    const char* language;
+    UI::Search::SearchType type;
+    const char* query;
+    std::vector<std::string> letters;
+  };
+  const Case cases[] = {
+      {"search-a-en", "English", UI::Search::SearchType::Country, "A", {"A"}},
+      {"search-a-ru", "Russian", UI::Search::SearchType::Country, "А", {"А"}},
+      {"search-cn", "ChineseSimplified", UI::Search::SearchType::Country, "中", {"中"}},
+  };
+  for (const Case& c : cases) {
+    const auto picture = Shoot(
+        c.name, c.language, [&c] { Search(c.type, c.query); },
+        [&c] {
+          auto* view = FindObjectOfType<UI::Search::SearchPanelView>();
+          ASSERT_NE(view, nullptr) << c.name;
+          EXPECT_EQ(Letters(*view), c.letters) << c.name;
+          EXPECT_GE(view->ShownButtons().size(), 2u) << c.name;
+        });
+    EXPECT_GT(BrightShare(picture, 0.02f, 0.3f, 0.28f, 0.8f), 0.02f) << c.name;
+  }
+}
+
+}  // namespace
