@@ -111,7 +111,7 @@ PanelFrame BuildFrame(SceneObject& canvas, const std::string& name, float bottom
   PanelFrame f{};
   f.root = ui::CreateElement(name, canvas, {1, 0}, {1, 1}, {-478, 92}, {-76, -76});
   ui::AddImage(f.root->Owner(), ui::PANEL_COLOR);
-  f.root->Owner().AddComponent<engine::CanvasGroup>();
+  f.root->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;  // closed at start, without a fade
   auto* fade = f.root->Owner().AddComponent<AbstractRendererView>();
   f.view = f.root->Owner().AddComponent<AbstractCanvasView>();
   f.view->content = fade;
@@ -323,7 +323,7 @@ void BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPane
   engine::RectTransform* bodyFrame = ui::CreateElement("SearchBodyFrame", root->Owner(), {0, 0}, {1, 1}, {0, 0}, {0, -120});
   engine::RectTransform* body = ui::CreateFill("SearchBody", bodyFrame->Owner());
   ui::AddImage(body->Owner(), ui::PANEL_COLOR);
-  body->Owner().AddComponent<engine::CanvasGroup>();
+  body->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;
   auto* fade = body->Owner().AddComponent<AbstractRendererView>();
   auto* results = body->Owner().AddComponent<AbstractCanvasView>();
   results->content = fade;
