@@ -42,8 +42,10 @@ void SearchPanelView::Init() {
 }
 
 void SearchPanelView::ReturnHeaders() {
-  for (const auto& header : searchPanelLetterElements)
-    if (header) letterElementsPool->Return(*header);
+  // Last first, so that the next list rents them in the same order: each header then serves
+  // the same place in the list, and its own pool stops growing once it has served every query.
+  for (auto it = searchPanelLetterElements.rbegin(); it != searchPanelLetterElements.rend(); ++it)
+    if (*it) letterElementsPool->Return(**it);
   searchPanelLetterElements.clear();
 }
 
