@@ -59,7 +59,10 @@ void ObjectInfoPanelController::ShowPanel(const std::string& name) {
   onShowPanel().Raise(name);
   ReportChoice(name);
   if (panelManager) panelManager->ClosePanels();
-  if (objectInfoPanel) objectInfoPanel->ShowView();
+  if (objectInfoPanel) {
+    objectInfoPanel->ShowView();
+    canvasClosed_ = objectInfoPanel->CanvasClosed.Connect([this] { OnCanvasClosed(); });
+  }
   const ServerControl::ServerInfoObject* record = FindObject(name);
   if (record) {
     currentObjectInfo = *record;
@@ -80,6 +83,13 @@ const ServerControl::ServerInfoObject* ObjectInfoPanelController::FindObject(con
     if (TrimSpaces(record.defaultName) == wanted || (record.name() && TrimSpaces(*record.name()) == wanted))
       return &record;
   return nullptr;
+}
+
+void ObjectInfoPanelController::OnCanvasClosed() {
+  canvasClosed_.Reset();
+  DisableCurrentSelection();
+  if (panelView) panelView->HidePreview();
+  UnselectObject();
 }
 
 void ObjectInfoPanelController::ClosePanel() {

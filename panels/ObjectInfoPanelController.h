@@ -39,10 +39,14 @@ class ObjectInfoPanelController : public AbstractInfoPanelController {
   void OnStart() override;
 
  private:
+  // Closed by its canvas alone (Escape): the highlight, the preview and the marker go too.
+  void OnCanvasClosed();
   // The first catalogue record whose default name or name is `name`, spaces trimmed (the key is
   // the default name).
   static const ServerControl::ServerInfoObject* FindObject(const std::string& name);
   void ReportChoice(const std::string& name);
+
+  engine::Subscription canvasClosed_;
 };
 
 }  // namespace ObjectInfoPanel

@@ -14,6 +14,7 @@
 #include "globe/ObjectSelector.h"
 #include "localization/UILocalize.h"
 #include "panels/BuildingsRotation.h"
+#include "panels/ClickOnCountry.h"
 #include "panels/ClosePanel.h"
 #include "panels/CloseSearchPanel.h"
 #include "panels/CountryInfoPanelController.h"
@@ -371,7 +372,7 @@ void BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPane
 
 }  // namespace
 
-void BuildPanels(SceneObject& canvas, const Countries& countries) {
+void BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
   auto* manager = SceneObject::Create("PanelsManager")->AddComponent<PanelsManager>();
   const auto placements = ReadPlacements();
   InfoPanels panels;
@@ -381,6 +382,10 @@ void BuildPanels(SceneObject& canvas, const Countries& countries) {
                                     countries, *manager);
   panels.country = BuildCountryPanel(canvas, countries, *manager);
   manager->panels = {panels.sights, panels.animals, panels.country};
+  auto* countryTaps = catcher.AddComponent<ClickOnCountry>();
+  countryTaps->countryInfoPanel = panels.country;
+  countryTaps->countrySelector = countries.countrySelector;
+  countryTaps->earth = &earth;
   BuildSearch(canvas, countries, panels);
 }
 

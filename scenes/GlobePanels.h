@@ -6,7 +6,9 @@
 
 namespace scenes {
 
-// Builds them on the canvas; taps on the globe's objects and search results open them.
-void BuildPanels(engine::SceneObject& canvas, const Countries& countries);
+// Builds them on the canvas; taps on the globe's objects and countries (caught by `catcher`) and
+// search results open them.
+void BuildPanels(engine::SceneObject& canvas, engine::SceneObject& catcher, engine::SceneObject& earth,
+                 const Countries& countries);
 
 }  // namespace scenes

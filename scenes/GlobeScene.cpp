@@ -343,7 +343,7 @@ void BuildGlobeMainScene() {
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);
   BuildSettingsDrawer(canvas->Owner(), world);
-  BuildPanels(canvas->Owner(), world.countries);
+  BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
   BuildAchievements(canvas->Owner());

@@ -1,0 +1,62 @@
+// The panels in the main scene: a tap on a bare country opens its panel, a drag does not.
+
+#include "content/WorldAsset.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/Screen.h"
+#include "globe/CountrySelector.h"
+#include "globe/StaticRotation.h"
+#include "panels/ClickOnCountry.h"
+#include "panels/CountryInfoPanelController.h"
+#include "scenes/GlobeScene.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class GlobePanelsTest : public testing_support::EngineTest {};
+
+TEST_F(GlobePanelsTest, ATapOnABareCountryOpensItsPanelAndADragDoesNot) {
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+  SceneManager::LoadScene(0);
+  Step(3);
+  FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+  auto* taps = FindObjectOfType<ClickOnCountry>();
+  ASSERT_NE(taps, nullptr);
+  struct Case {
+    float latitude, longitude;
+    const char* country;  // empty: the sea
+  };
+  for (const Case& c : {Case{46.6f, 2.4f, "France"}, Case{36.2f, 138.3f, "Japan"}, Case{-14.2f, -51.9f, "Brazil"},
+                        Case{0, -30, ""}, Case{-30, 80, ""}})
+    EXPECT_EQ(taps->CountryAt(WorldData::SurfacePoint(c.latitude, c.longitude, 1)), c.country) << c.country;
+
+  // Brazil turned to the screen's centre.
+  FindObjectOfType<CountrySelector>()->SelectCountry("Brazil");
+  Step(240);
+  const Vector2 centre{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+  MoveTo(centre);
+  Step();
+  const engine::PointerEventData tap;
+  taps->OnDrag(tap);
+  taps->OnPointerClick(tap);
+  auto* panel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true);
+  EXPECT_FALSE(panel->countryInfoPanel->IsOpen()) << "a drag is not a tap";
+  taps->OnEndDrag(tap);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Camera::Main()->ScreenPointToRay({centre, 0}), hit, ClickOnCountry::RAY_LENGTH));
+  const std::string expected = taps->CountryAt(glm::normalize(hit.point));
+  EXPECT_EQ(expected, "Brazil");
+  taps->OnPointerClick(tap);
+  EXPECT_TRUE(panel->countryInfoPanel->IsOpen());
+  ASSERT_TRUE(panel->currentCountryInfo.has_value());
+  EXPECT_EQ(panel->currentCountryInfo->defaultName, expected);
+}
+
+}  // namespace
