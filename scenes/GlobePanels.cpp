@@ -25,6 +25,7 @@
 #include "panels/SearchPanelController.h"
 #include "panels/SearchTypeController.h"
 #include "scenes/UiBuilder.h"
+#include "ui/ReadAloudButton.h"
 #include "ui/SoundPlayer.h"
 
 namespace scenes {
@@ -36,6 +37,7 @@ using engine::Vector4;
 using namespace UI::Search;
 
 constexpr int SUMMARY_ROWS = 6, FACT_ROWS = 8;
+constexpr char32_t ICON_SPEAK = 0xF028, ICON_STOP = 0xF04D;
 constexpr char32_t ICON_CLOSE = 0xF00D, ICON_SEARCH = 0xF002, ICON_ERASE = 0xF057, ICON_DOWN = 0xF078;
 const Vector4 HEAD_COLOR{0.12f, 0.16f, 0.25f, 0.96f};
 const Vector4 ROW_COLOR{1, 1, 1, 0.04f};
@@ -97,6 +99,34 @@ ElementInfoView* BuildRow(SceneObject& content, bool summary, int index) {
   return row;
 }
 
+// What a panel shows, as it would be read: the title, then each shown row of the content.
+std::string PanelText(const engine::Text* title, const engine::RectTransform* content) {
+  std::string text = title ? title->text + ".\n" : "";
+  if (!content) return text;
+  for (const engine::Transform* row : content->GetTransform().Children()) {
+    if (!row->Owner().ActiveInHierarchy()) continue;
+    std::string line;
+    for (const engine::Transform* cell : row->Children())
+      if (cell->Owner().ActiveInHierarchy())
+        if (auto* words = cell->Owner().GetComponent<engine::Text>(); words && words->text != "•") line += words->text;
+    if (!line.empty()) text += line + "\n";
+  }
+  return text;
+}
+
+// The speaker in a panel's head: reads the panel aloud.
+void BuildSpeaker(SceneObject& head, engine::Text& title, engine::RectTransform& content) {
+  engine::Image* icon = nullptr;
+  engine::Button* button = ui::CreateIconButton("ReadAloud", head, {1, 0.5f}, {-96, -19}, {-58, 19}, ICON_SPEAK, &icon);
+  auto* speaker = button->Owner().AddComponent<ReadAloudButton>();
+  speaker->icon = icon;
+  speaker->idleSprite = ui::Icon(ICON_SPEAK);
+  speaker->speakingSprite = ui::Icon(ICON_STOP);
+  engine::Ref<engine::Text> shownTitle(&title);
+  engine::Ref<engine::RectTransform> shownContent(&content);
+  speaker->text = [shownTitle, shownContent] { return PanelText(shownTitle.Get(), shownContent.Get()); };
+}
+
 struct PanelFrame {
   engine::RectTransform* root;
   AbstractCanvasView* view;
@@ -122,10 +152,11 @@ PanelFrame BuildFrame(SceneObject& canvas, const std::string& name, float bottom
   f.swipe->panel = f.root;
   engine::RectTransform* grip = ui::CreateElement("Grip", head->Owner(), {0.5f, 1}, {0.5f, 1}, {-22, -9}, {22, -5});
   ui::AddImage(grip->Owner(), MUTED_COLOR)->raycastTarget = false;
-  engine::RectTransform* title = ui::CreateElement("Title", head->Owner(), {0, 0}, {1, 1}, {16, 4}, {-62, -10});
+  engine::RectTransform* title = ui::CreateElement("Title", head->Owner(), {0, 0}, {1, 1}, {16, 4}, {-104, -10});
   f.title = ui::AddText(title->Owner(), "", 22, engine::TextAnchor::MiddleLeft, {1, 1, 1, 1});
   f.close = ui::CreateIconButton("Close", head->Owner(), {1, 0.5f}, {-52, -19}, {-14, 19}, ICON_CLOSE);
   f.content = BuildScroll(f.root->Owner(), {8, bottom}, {-8, -70}, 4);
+  BuildSpeaker(head->Owner(), *f.title, *f.content);
   return f;
 }
 
