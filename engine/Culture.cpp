@@ -22,15 +22,33 @@ std::string Utf8(const icu::UnicodeString& text) {
   return out;
 }
 
-// One collator per culture, made on first use (making one costs far more than a comparison).
-icu::Collator* CollatorFor(const std::string& locale) {
-  static std::map<std::string, std::unique_ptr<icu::Collator>> collators;
-  auto found = collators.find(locale);
+// One collator per culture and strength, made on first use (making one costs far more than a
+// comparison).
+icu::Collator* CollatorFor(const std::string& locale, icu::Collator::ECollationStrength strength = icu::Collator::TERTIARY) {
+  static std::map<std::pair<std::string, int>, std::unique_ptr<icu::Collator>> collators;
+  const auto key = std::make_pair(locale, static_cast<int>(strength));
+  auto found = collators.find(key);
   if (found != collators.end()) return found->second.get();
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(locale.c_str()), status));
-  if (U_FAILURE(status)) collator.reset();
-  return collators.emplace(locale, std::move(collator)).first->second.get();
+  if (U_FAILURE(status))
+    collator.reset();
+  else
+    collator->setStrength(strength);
+  return collators.emplace(key, std::move(collator)).first->second.get();
+}
+
+std::string KeyOf(icu::Collator* collator, const std::string& text) {
+  if (!collator) return text;
+  const icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
+  std::string key(64, '\0');
+  int32_t size = collator->getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+  if (size > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<std::size_t>(size));
+    size = collator->getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), size);
+  }
+  key.resize(size > 0 ? static_cast<std::size_t>(size - 1) : 0);  // without the closing zero
+  return key;
 }
 
 }  // namespace
@@ -66,17 +84,11 @@ std::string Culture::CaseKey(const std::string& text, const std::string& locale)
 }
 
 std::string Culture::SortKey(const std::string& text, const std::string& locale) {
-  icu::Collator* collator = CollatorFor(locale);
-  if (!collator) return text;
-  const icu::UnicodeString u = U(text);
-  std::string key(64, '\0');
-  int32_t size = collator->getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-  if (size > static_cast<int32_t>(key.size())) {
-    key.resize(static_cast<std::size_t>(size));
-    size = collator->getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), size);
-  }
-  key.resize(size > 0 ? static_cast<std::size_t>(size - 1) : 0);  // without the closing zero
-  return key;
+  return KeyOf(CollatorFor(locale), text);
+}
+
+std::string Culture::BaseLetterKey(const std::string& text, const std::string& locale) {
+  return KeyOf(CollatorFor(locale, icu::Collator::PRIMARY), text);
 }
 
 bool Culture::EqualsOrdinalIgnoreCase(const std::string& a, const std::string& b) {

@@ -25,6 +25,9 @@ bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix);
 std::string CaseKey(const std::string& text, const std::string& locale);
 // Bytes that order as the culture's collation orders the texts.
 std::string SortKey(const std::string& text, const std::string& locale);
+// Bytes equal for texts the culture tells apart only by accents or case ("Ä" and "A" in
+// German, not in Swedish).
+std::string BaseLetterKey(const std::string& text, const std::string& locale);
 // The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".
 std::string FormatShortTime(int hour, int minute, const std::string& locale);
 // The number of user-perceived characters (grapheme clusters).

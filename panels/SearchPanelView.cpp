@@ -14,6 +14,7 @@ namespace {
 struct Sorted {
   std::string key;     // collation bytes of the filtered name
   std::string letter;  // its first character
+  std::string group;   // the letter as the culture groups letters
   const SearchElement* element;
 };
 
@@ -57,18 +58,21 @@ void SearchPanelView::SetSearch(std::vector<SearchElement> searchResults) {
   for (const SearchElement& result : searchResults) {
     if (result.name.empty()) continue;
     const std::string filtered = result.GetFilteredName();
-    sorted.push_back({engine::Culture::SortKey(filtered, culture), FirstCharacter(filtered), &result});
+    std::string letter = FirstCharacter(filtered);
+    std::string group = engine::Culture::BaseLetterKey(letter, culture);
+    sorted.push_back({engine::Culture::SortKey(filtered, culture), std::move(letter), std::move(group), &result});
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
 
   lastSettedLetter = DEFAULT_CHAR;
   ReturnHeaders();
   std::vector<engine::Ref<SearchPanelElementView>> buttons;
-  std::string lastUpper;
+  std::string lastGroup;
   SearchPanelLetterElementView* header = nullptr;
   for (const Sorted& item : sorted) {
-    const std::string upper = engine::Culture::ToUpper(item.letter, culture);
-    if (lastSettedLetter == DEFAULT_CHAR || upper != lastUpper) {
+    // NOTE: letters the culture sorts as one (case, and accents where it ignores them) share a
+    // header, so "Ägypten" is not a header of its own between two runs of "A" in German.
+    if (lastSettedLetter == DEFAULT_CHAR || item.group != lastGroup) {
       header = letterElementsPool->Rent();
       if (!header) break;
       header->GetTransform().SetLocalScale(defaultScale);
@@ -77,7 +81,7 @@ void SearchPanelView::SetSearch(std::vector<SearchElement> searchResults) {
       searchPanelLetterElements.emplace_back(header);
       const std::u32string codes = engine::DecodeUtf8(item.letter);
       lastSettedLetter = codes.empty() ? DEFAULT_CHAR : codes.front();
-      lastUpper = upper;
+      lastGroup = item.group;
     }
     if (SearchPanelElementView* button = header->AddResult(*item.element)) buttons.emplace_back(button);
   }

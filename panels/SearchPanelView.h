@@ -1,5 +1,6 @@
 #pragma once
-// The search panel's results: sorted, filed under one header per initial letter, their buttons
+// The search panel's results: sorted, filed under one header per initial letter (as the culture
+// groups letters), their buttons
 // handed to the information panel of the current search type. Up and Down move a highlight
 // through the results and Return opens the highlighted one.
 

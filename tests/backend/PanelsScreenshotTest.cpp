@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "globe/StaticRotation.h"
 #include "panels/CountryInfoPanelController.h"
 #include "panels/ObjectInfoPanelController.h"
@@ -79,7 +81,7 @@ class PanelsScreenshotTest : public testing_support::EngineTest {
  protected:
   // The picture's file.
   std::filesystem::path Shoot(const std::string& name, const std::string& language, std::function<void()> prepare,
-                              std::function<void()> check) {
+                              std::function<void()> check, Vector2 size = {1280, 720}) {
     Restart();
     Device::Configure(DataDir(), language);
     const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
@@ -94,6 +96,8 @@ class PanelsScreenshotTest : public testing_support::EngineTest {
     backend::PlatformOptions options;
     options.headless = true;
     options.frames = FRAMES;
+    options.width = static_cast<int>(size.x);
+    options.height = static_cast<int>(size.y);
     options.screenshot = (keep ? std::filesystem::path(keep) : Temp().Path()) / ("panels-" + name + ".png");
     options.assetsRoot = assets;
     EXPECT_EQ(backend::RunWithWindow(options), 0);
@@ -166,6 +170,33 @@ TEST_F(PanelsScreenshotTest, SearchPanelInEnglishRussianAndChinese) {
           EXPECT_GE(view->ShownButtons().size(), 2u) << c.name;
         });
     EXPECT_GT(BrightShare(picture, 0.02f, 0.3f, 0.28f, 0.8f), 0.02f) << c.name;
+  }
+}
+
+TEST_F(PanelsScreenshotTest, BothPanelsFitSmallAndLargeWindowsSideBySide) {
+  for (const Vector2 size : {Vector2{800, 600}, Vector2{1920, 1080}}) {
+    const std::string name = "both-" + std::to_string(static_cast<int>(size.x));
+    Shoot(
+        name, "German",
+        [] {
+          Search(UI::Search::SearchType::Country, "");
+          FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true)->ShowPanel("Bosnia and Herzegovina");
+        },
+        [size] {
+          const Rect screen{0, 0, size.x, size.y};
+          Rect rects[2];
+          const char* names[] = {"SearchPanel", "CountryInfoPanel"};
+          for (int i = 0; i < 2; ++i) {
+            SceneObject* panel = FindObject(names[i]);
+            ASSERT_NE(panel, nullptr);
+            rects[i] = panel->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(rects[i].x >= 0 && rects[i].y >= 0 && rects[i].xMax() <= screen.xMax() &&
+                        rects[i].yMax() <= screen.yMax())
+                << names[i] << " at " << size.x;
+          }
+          EXPECT_LE(rects[0].xMax(), rects[1].x) << "side by side at " << size.x;
+        },
+        size);
   }
 }
 

@@ -160,6 +160,12 @@ TEST_F(SearchTest, ResultsSortByFilteredNamesUnderTheirCapitalLetters) {
                                    {"I", {"1000 Islands"}},
                                    {"P", {"14 Peaks"}},
                                    {"Z", {"zanzibar"}}}));
+  UseCulture("German");
+  view->SetSearch({{"Egypt", "Ägypten", nullptr}, {"Albania", "Albanien", nullptr}, {"Afghanistan", "Afghanistan", nullptr}});
+  EXPECT_EQ(Shown(*view), (Letters{{"A", {"Afghanistan", "Ägypten", "Albanien"}}})) << "Ä is an A in German";
+  UseCulture("Swedish");
+  view->SetSearch({{"Aland", "Åland", nullptr}, {"Zambia", "Zambia", nullptr}, {"Albania", "Albanien", nullptr}});
+  EXPECT_EQ(Shown(*view), (Letters{{"A", {"Albanien"}}, {"Z", {"Zambia"}}, {"Å", {"Åland"}}})) << "Å is a letter in Swedish";
   EXPECT_EQ(SearchElement("", "  12", nullptr).GetFilteredName(), "2");
   EXPECT_LT(SearchElement("", "Amazon", nullptr).CompareTo(SearchElement("", "1000 Islands", nullptr)), 0);
 }
