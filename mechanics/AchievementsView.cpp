@@ -14,8 +14,7 @@ void AchievementsView::OnEnable() {
 
 void AchievementsView::ReplaceImageAchievements() {
   if (achievemntsImage && achievement && !achievement->icon.empty())
-    achievemntsImage->sprite = engine::Sprite::FromTexture(achievement->AchievementName(), achievement->icon,
-                                                           {0, 0, ICON_SIZE, ICON_SIZE});
+    achievemntsImage->sprite = engine::Sprite::FromTexture(achievement->icon, achievement->icon, {});
 }
 
 void AchievementsView::Show(std::shared_ptr<Achievement> shown) {

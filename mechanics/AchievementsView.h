@@ -11,7 +11,6 @@
 
 class AchievementsView : public engine::Component {
  public:
-  static constexpr float ICON_SIZE = 128;  // pixels of the shipped icon pictures
   engine::Ref<engine::Image> achievemntsImage;
   std::shared_ptr<Achievement> achievement;
   engine::Ref<engine::Text> description;

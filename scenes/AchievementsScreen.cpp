@@ -12,26 +12,40 @@
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
 #include "ui/AbstractRendererView.h"
+#include "ui/ReadAloudButton.h"
 
 namespace scenes {
 namespace {
 
 constexpr const char* ASSET = "Achievements";
+constexpr char32_t ICON_SPEAK = 0xF028, ICON_STOP = 0xF04D;
 
-// A card at the top of the screen: the icon, the heading and what was found.
+// A card at the top of the screen, left of the middle so that the panel it comes with (on the
+// right) does not cover it: the icon, the heading and what was found.
 AchievementsView* BuildPopup(engine::SceneObject& canvas, const std::string& title, AbstractCanvasView*& panel) {
   engine::RectTransform* card =
-      ui::CreateElement("AchievementPopup", canvas, {0.5f, 1}, {0.5f, 1}, {-230, -190}, {230, -86});
+      ui::CreateElement("AchievementPopup", canvas, {0.5f, 1}, {0.5f, 1}, {-380, -190}, {40, -86});
   ui::AddImage(card->Owner(), ui::PANEL_COLOR);
   card->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;
   auto* content = card->Owner().AddComponent<AbstractRendererView>();
   engine::RectTransform* icon = ui::CreateElement("Icon", card->Owner(), {0, 0}, {0, 1}, {16, 16}, {88, -16});
   auto* image = ui::AddImage(icon->Owner(), {1, 1, 1, 1});
   image->raycastTarget = false;
-  engine::RectTransform* heading = ui::CreateElement("Title", card->Owner(), {0, 1}, {1, 1}, {104, -44}, {-16, -12});
-  ui::AddText(heading->Owner(), title, 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
+  engine::RectTransform* heading = ui::CreateElement("Title", card->Owner(), {0, 1}, {1, 1}, {104, -44}, {-58, -12});
+  auto* heard = ui::AddText(heading->Owner(), title, 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
   engine::RectTransform* what = ui::CreateElement("Description", card->Owner(), {0, 0}, {1, 1}, {104, 12}, {-16, -48});
   auto* description = ui::AddText(what->Owner(), "", 16, engine::TextAnchor::UpperLeft);
+  engine::Image* speakerIcon = nullptr;
+  engine::Button* speak =
+      ui::CreateIconButton("ReadAloud", card->Owner(), {1, 1}, {-50, -46}, {-14, -10}, ICON_SPEAK, &speakerIcon);
+  auto* speaker = speak->Owner().AddComponent<ReadAloudButton>();
+  speaker->icon = speakerIcon;
+  speaker->idleSprite = ui::Icon(ICON_SPEAK);
+  speaker->speakingSprite = ui::Icon(ICON_STOP);
+  engine::Ref<engine::Text> shownTitle(heard), shownDescription(description);
+  speaker->text = [shownTitle, shownDescription] {
+    return (shownTitle ? shownTitle->text + "\n" : "") + (shownDescription ? shownDescription->text : "");
+  };
   panel = card->Owner().AddComponent<AbstractCanvasView>();
   panel->content = content;
   panel->closeOnPressOutside = true;

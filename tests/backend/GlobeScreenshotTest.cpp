@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/SceneObject.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "engine/ui/KeyboardFocus.h"
@@ -176,6 +177,9 @@ TEST_F(GlobeScreenshotTest, FindingTheGiantPandaUnlocksItsAchievement) {
   SceneObject* popup = FindObject("AchievementPopup");
   ASSERT_NE(popup, nullptr);
   EXPECT_GT(CanvasGroup::EffectiveAlpha(*popup), 0.9f) << "shown";
+  auto* icon = popup->GetTransform().FindChild("Icon")->Owner().GetComponent<Image>();
+  ASSERT_TRUE(icon->sprite);
+  EXPECT_EQ(icon->sprite->texturePath, "world/icons/animal-1f43c.png") << "the panda's picture";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -123,6 +124,8 @@ TEST_F(AchievementsTest, TheShippedAchievementsWatchThingsOnTheGlobe) {
     ASSERT_GE(asset.achievements.size(), 5u);
     for (const auto& achievement : asset.achievements) {
       EXPECT_FALSE(achievement->description.empty()) << achievement->AchievementName() << " " << code;
+      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(TERRELLA_ASSETS_DIR) / achievement->icon))
+          << achievement->icon;
       for (const auto& condition : achievement->UnlockConditions()) EXPECT_FALSE(condition->IsPerformed());
     }
   }
