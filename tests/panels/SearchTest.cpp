@@ -2,6 +2,7 @@
 // search types, the pooled result list, and the panel's opening and clearing.
 
 #include "engine/ui/RectTransform.h"
+#include "engine/Input.h"
 #include "panels/AnimalsSearch.h"
 #include "panels/CountryInfoPanelController.h"
 #include "panels/CountrySearch.h"
@@ -276,6 +277,33 @@ TEST_F(SearchTest, EachOpeningIsReportedOnceAndTheClearButtonEmptiesTheField) {
   Step(8);
   EXPECT_EQ(input->GetText(), "") << "cleared a tenth of a second later";
   EXPECT_EQ(controller->lastSearchedString, "");
+}
+
+TEST_F(SearchTest, UpDownAndReturnPickAResult) {
+  Publish({{"Fuji", "Fuji", panels_test::SIGHT, ""}, {"Louvre", "Louvre", panels_test::SIGHT, ""},
+           {"Petra", "Petra", panels_test::SIGHT, ""}});
+  MakePanel();
+  auto* sights = SceneObject::Create("Sights")->AddComponent<UICountryPanel::CountryInfoPanelController>();
+  sights->panelView = sights->Owner().AddComponent<UICountryPanel::CountryInfoPanelView>();
+  sights->panelView->labelText = sights->Owner().AddComponent<Text>();
+  types->objectInfoPanel = sights;
+  view->SetActive(true);
+  controller->SetLastSearch();
+  const auto press = [this](Key key) {
+    Input::QueueKey(key, true);
+    Step();
+    Input::QueueKey(key, false);
+    Step();
+  };
+  press(Key::Down);
+  press(Key::Down);
+  press(Key::Up);
+  EXPECT_EQ(view->KeyboardPick(), 0);
+  press(Key::Down);
+  EXPECT_TRUE(view->ShownButtons()[1]->selection->ActiveSelf());
+  EXPECT_FALSE(view->ShownButtons()[0]->selection->ActiveSelf());
+  press(Key::Return);
+  EXPECT_EQ(sights->panelView->labelText->text, "Louvre");
 }
 
 }  // namespace
