@@ -152,8 +152,8 @@ engine::TextMesh* AddLabel(SceneObject& object, float size, Vector4 color, float
   return text;
 }
 
-CountryData* BuildCountry(SceneObject& parent, const WorldData::CountryShape& country, const std::string& flags,
-                          float radius, GlobeLabelLayout& layout) {
+CountryData* BuildCountry(SceneObject& parent, SceneObject& names, const WorldData::CountryShape& country,
+                          const std::string& flags, float radius, GlobeLabelLayout& layout) {
   SceneObject* object = SceneObject::Create(country.defaultName, &parent.GetTransform());
   object->GetTransform().SetPosition(SurfacePoint(country.labelLatitude, country.labelLongitude, radius));
   auto* data = object->AddComponent<CountryData>();
@@ -168,7 +168,7 @@ CountryData* BuildCountry(SceneObject& parent, const WorldData::CountryShape& co
     highlight->SetActive(false);
     data->countryObject = highlight;
   }
-  SceneObject* label = SceneObject::Create("Label", &object->GetTransform());
+  SceneObject* label = SceneObject::Create("Label", &names.GetTransform());
   const Vector3 up = SurfacePoint(country.labelLatitude, country.labelLongitude, 1);
   label->GetTransform().SetPosition(up * radius * (1 + LABEL_HEIGHT));
   label->GetTransform().SetRotation(engine::LookRotation(-up, {0, 1, 0}));
@@ -225,16 +225,19 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   objectSelector->objectsOnGlobe = std::move(objects);
 
   const auto asset = WorldData::WorldAsset::Load(engine::Resources::Root().parent_path() / WorldData::WorldAsset::PATH);
-  if (!asset) return {selector, objectSelector};
+  if (!asset) return {selector, objectSelector, {}, {}};
   SceneObject* countries = SceneObject::Create("Countries", &earth.GetTransform());
+  // The names in groups of their own, which the name check boxes show and hide.
+  SceneObject* countryNames = SceneObject::Create("CountryNames", &labels->GetTransform());
+  SceneObject* waterNames = SceneObject::Create("WaterNames", &labels->GetTransform());
   BorderLines borders;
   for (const WorldData::CountryShape& country : asset->countries) {
-    selector->countriesData.emplace_back(BuildCountry(*countries, country, asset->flagAtlas, radius, *layout));
+    selector->countriesData.emplace_back(BuildCountry(*countries, *countryNames, country, asset->flagAtlas, radius, *layout));
     borders.Add(country, radius);
   }
   borders.Build(*SceneObject::Create("Borders", &earth.GetTransform()), Unlit(BORDER_COLOR));
-  BuildWaters(*labels, asset->waters, radius, *layout);
-  return {selector, objectSelector};
+  BuildWaters(*waterNames, asset->waters, radius, *layout);
+  return {selector, objectSelector, countryNames, waterNames};
 }
 
 }  // namespace scenes

@@ -15,6 +15,7 @@ namespace scenes {
 struct Countries {
   engine::Ref<CountrySelector> countrySelector;
   engine::Ref<ObjectSelector> objectSelector;
+  engine::Ref<engine::SceneObject> countryNames, waterNames;  // the two groups of labels
 };
 
 // Builds under `earth` (a globe of `radius` about the origin). Without a readable world asset

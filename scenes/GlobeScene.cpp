@@ -37,6 +37,7 @@
 #include "content/ServerInfoController.h"
 #include "localization/Localizator.h"
 #include "scenes/GlobeCountries.h"
+#include "scenes/GlobeLayers.h"
 #include "scenes/GlobeObjects.h"
 #include "scenes/AchievementsScreen.h"
 #include "scenes/GlobePanels.h"
@@ -348,6 +349,7 @@ void BuildGlobeMainScene() {
   BuildAlert(canvas->Owner());
   BuildAchievements(canvas->Owner());
   scenes::BuildTipBanner(canvas->Owner());
+  BuildLayers(canvas->Owner(), objects, world.countries);
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
 }

@@ -1,0 +1,214 @@
+#include "scenes/GlobeLayers.h"
+
+#include <array>
+
+#include "content/AnimationPopupNewLayer.h"
+#include "content/ButtonChangeLayer.h"
+#include "content/ControllerLayers.h"
+#include "content/CountryNameCheckbox.h"
+#include "content/GlobeObjectsView.h"
+#include "content/NewLayerView.h"
+#include "content/OceansNameCheckbox.h"
+#include "content/SightsObjectsCheckbox.h"
+#include "content/TextButtonLayer.h"
+#include "content/TextPopupNewLayer.h"
+#include "engine/Transform.h"
+#include "scenes/LocalizedLabel.h"
+#include "scenes/UiBuilder.h"
+#include "ui/AbstractCanvasView.h"
+#include "ui/AbstractRendererView.h"
+#include "ui/SoundPlayer.h"
+
+namespace scenes {
+namespace {
+
+using engine::SceneObject;
+using Type = ControllerLayers::TypeLayer;
+
+constexpr Type TYPES[] = {Type::Landmarks, Type::Animals, Type::Peoples, Type::Flora};
+// Icon glyphs: a columned building, a paw, two people, a tree; the radio dot on and off; the
+// check box on and off; a list.
+constexpr char32_t LAYER_ICONS[] = {0xF19C, 0xF1B0, 0xF0C0, 0xF1BB};
+constexpr char32_t ICON_DOT_ON = 0xF192, ICON_DOT_OFF = 0xF10C;
+constexpr char32_t ICON_CHECKED = 0xF046, ICON_UNCHECKED = 0xF096, ICON_LIST = 0xF03A;
+constexpr float BUTTON_WIDTH = 158, BUTTON_GAP = 8, ROW_TOP = -14, ROW_HEIGHT = 44;
+constexpr engine::Vector4 NEW_COLOR{1, 0.42f, 0.3f, 1};
+constexpr engine::Vector4 GLOW_COLOR{1, 0.85f, 0.4f, 0.35f};
+
+std::vector<engine::Ref<SceneObject>> Children(const engine::Ref<SceneObject>& group) {
+  std::vector<engine::Ref<SceneObject>> objects;
+  if (group)
+    for (engine::Transform* child : group->GetTransform().Children()) objects.emplace_back(&child->Owner());
+  return objects;
+}
+
+struct Row {
+  std::array<ButtonChangeLayer*, 4> buttons{};
+  engine::RectTransform* animals = nullptr;
+};
+
+ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayers& controller) {
+  const float left = index * (BUTTON_WIDTH + BUTTON_GAP);
+  engine::RectTransform* rect =
+      ui::CreateElement(ControllerLayers::Name(TYPES[index]) + "LayerButton", row, {0, 0}, {0, 1}, {left, 0},
+                        {left + BUTTON_WIDTH, 0});
+  ui::AddImage(rect->Owner(), ui::BUTTON_COLOR);
+  rect->Owner().AddComponent<engine::Button>();
+  engine::RectTransform* dot = ui::CreateElement("Dot", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {8, -9}, {26, 9});
+  engine::Image* dotImage = ui::AddImage(dot->Owner(), ui::ACCENT_COLOR);
+  dotImage->raycastTarget = false;
+  engine::RectTransform* icon = ui::CreateElement("Icon", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {32, -11}, {54, 11});
+  ui::AddImage(icon->Owner(), {1, 1, 1, 1}, ui::Icon(LAYER_ICONS[index]))->raycastTarget = false;
+  engine::RectTransform* caption = ui::CreateElement("Caption", rect->Owner(), {0, 0}, {1, 1}, {60, 0}, {-6, 0});
+  ui::AddLocalizedLabel(caption->Owner(), ControllerLayers::Name(TYPES[index]), 17, engine::TextAnchor::MiddleLeft);
+
+  auto* button = rect->Owner().AddComponent<ButtonChangeLayer>();
+  button->typeLayer = TYPES[index];
+  button->controller = &controller;
+  button->image = dotImage;
+  button->onImage = ui::Icon(ICON_DOT_ON);
+  button->offImage = ui::Icon(ICON_DOT_OFF);
+  button->isStartActive = index == 0;
+  if (index == 0) return button;
+
+  // Every layer after the sights is new: a mark over the button's corner until it is pressed.
+  engine::RectTransform* mark = ui::CreateElement("NewMark", rect->Owner(), {1, 1}, {1, 1}, {-64, -18}, {-6, -2});
+  ui::AddLocalizedLabel(mark->Owner(), "layer_new", 14, engine::TextAnchor::MiddleRight, NEW_COLOR);
+  auto* novelty = rect->Owner().AddComponent<TextButtonLayer>();
+  novelty->typeLayer = TYPES[index];
+  novelty->text = mark->Owner().GetComponent<engine::Text>();
+  return button;
+}
+
+Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
+  const float width = 4 * BUTTON_WIDTH + 3 * BUTTON_GAP;
+  engine::RectTransform* rowRect = ui::CreateElement("LayerButtons", canvas, {0.5f, 1}, {0.5f, 1},
+                                                     {-width / 2, ROW_TOP - ROW_HEIGHT}, {width / 2, ROW_TOP});
+  Row row;
+  // The glow behind the pulsing button comes first, so that it is drawn under it.
+  engine::RectTransform* glow = ui::CreateElement("AnimalsGlow", rowRect->Owner(), {0, 0}, {0, 1},
+                                                  {BUTTON_WIDTH + BUTTON_GAP - 6, -6}, {2 * BUTTON_WIDTH + BUTTON_GAP + 6, 6});
+  engine::Image* glowImage = ui::AddImage(glow->Owner(), GLOW_COLOR);
+  glowImage->raycastTarget = false;
+  for (int i = 0; i < 4; ++i) row.buttons[i] = BuildLayerButton(rowRect->Owner(), i, controller);
+  for (ButtonChangeLayer* button : row.buttons) {
+    button->anotherButton.clear();
+    for (ButtonChangeLayer* other : row.buttons)
+      if (other != button) button->anotherButton.emplace_back(other);
+  }
+  row.animals = row.buttons[1]->Owner().GetComponent<engine::RectTransform>();
+  auto* pulse = rowRect->Owner().AddComponent<AnimationPopupNewLayer>();
+  pulse->buttonChangeLayer = row.buttons[1];
+  pulse->buttonLayerRectTransform = row.animals;
+  pulse->imageBackground = glowImage;
+  pulse->maxScale = 1.12f;  // the row's buttons stand close together
+  return row;
+}
+
+engine::CanvasGroup* BuildPopup(SceneObject& parent, const char* name, float left, engine::TextAnchor anchor) {
+  engine::RectTransform* rect =
+      ui::CreateElement(name, parent, {0.5f, 1}, {0.5f, 1}, {left, -130}, {left + 330, -70});
+  ui::AddImage(rect->Owner(), ui::PANEL_COLOR)->raycastTarget = false;
+  auto* group = rect->Owner().AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->alpha = 0;
+  engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {14, 6}, {-14, -6});
+  ui::AddText(text->Owner(), "", 18, anchor)->raycastTarget = false;
+  return group;
+}
+
+void BuildPopups(SceneObject& canvas, const Row& row) {
+  // Under the animals button, which it announces.
+  const float left = -2 * BUTTON_WIDTH - 1.5f * BUTTON_GAP;
+  engine::CanvasGroup* animals = BuildPopup(canvas, "NewLayerPopup", left, engine::TextAnchor::MiddleCenter);
+  animals->Owner().GetTransform().GetChild(0).Owner().AddComponent<TextPopupNewLayer>();
+  engine::CanvasGroup* tasks = BuildPopup(canvas, "TasksPopup", left, engine::TextAnchor::MiddleCenter);
+  auto* tasksText = tasks->Owner().GetTransform().GetChild(0).Owner().AddComponent<TextPopupNewLayer>();
+  tasksText->keyLocalizeText = "layer_popup_tasks";
+  auto* view = SceneObject::Create("NewLayerView")->AddComponent<NewLayerView>();
+  view->popupLayerAnimals = animals;
+  view->popupLayerTasks = tasks;
+  for (ButtonChangeLayer* button : row.buttons) view->buttonChangeLayer.emplace_back(button);
+}
+
+// One row of the check-box panel: the box's picture and its caption; the whole row is the button.
+// The box itself stands outside the panel, so that it applies its stored state at start while
+// the panel is closed.
+template <class Checkbox>
+Checkbox* BuildCheckbox(SceneObject& panel, SceneObject& boxes, const std::string& key, int index) {
+  const float top = -50 - index * 40.0f;
+  engine::RectTransform* rect = ui::CreateElement(key + "Row", panel, {0, 1}, {1, 1}, {12, top - 34}, {-12, top});
+  ui::AddImage(rect->Owner(), {0, 0, 0, 0});
+  auto* button = rect->Owner().AddComponent<engine::Button>();
+  engine::RectTransform* box = ui::CreateElement("Box", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {6, -11}, {28, 11});
+  engine::Image* boxImage = ui::AddImage(box->Owner(), ui::ACCENT_COLOR);
+  boxImage->raycastTarget = false;
+  engine::RectTransform* caption = ui::CreateElement("Caption", rect->Owner(), {0, 0}, {1, 1}, {40, 0}, {-6, 0});
+  ui::AddLocalizedLabel(caption->Owner(), key, 17, engine::TextAnchor::MiddleLeft);
+  SceneObject* object = SceneObject::Create(key + "Checkbox", &boxes.GetTransform());
+  object->SetActive(false);
+  auto* checkbox = object->AddComponent<Checkbox>();
+  checkbox->button = button;
+  checkbox->checkbox = boxImage;
+  checkbox->selectedSprite = ui::Icon(ICON_CHECKED);
+  checkbox->unselectedSprite = ui::Icon(ICON_UNCHECKED);
+  return checkbox;
+}
+
+GlobeObjectsView* View(const char* name, const engine::Ref<SceneObject>& parent) {
+  auto* view = SceneObject::Create(name)->AddComponent<GlobeObjectsView>();
+  view->parentObject = parent;
+  return view;
+}
+
+void BuildCheckboxPanel(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries) {
+  engine::RectTransform* panel =
+      ui::CreateElement("LayersPanel", canvas, {0, 1}, {0, 1}, {182, -72 - 60 - 6 * 40}, {462, -72});
+  ui::AddImage(panel->Owner(), ui::PANEL_COLOR);
+  panel->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;  // closed at start, without a fade
+  auto* content = panel->Owner().AddComponent<AbstractRendererView>();
+  auto* view = panel->Owner().AddComponent<AbstractCanvasView>();
+  view->content = content;
+  view->closeOnPressOutside = true;
+  engine::RectTransform* title = ui::CreateElement("Title", panel->Owner(), {0, 1}, {1, 1}, {18, -42}, {-18, -10});
+  ui::AddLocalizedLabel(title->Owner(), "layers_title", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
+
+  SceneObject* boxes = SceneObject::Create("LayerCheckboxes");
+  auto* countryNames = BuildCheckbox<CountryNameCheckbox>(panel->Owner(), *boxes, "names_countries", 0);
+  countryNames->countriesView = View("CountryNamesView", countries.countryNames);
+  auto* waterNames = BuildCheckbox<OceansNameCheckbox>(panel->Owner(), *boxes, "names_oceans", 1);
+  waterNames->oceans = View("WaterNamesView", countries.waterNames);
+  GlobeObjectsView* sights = View("GlobeObjectsView", {});
+  sights->landmarks = Children(objects.landmarks);
+  sights->animals = Children(objects.animals);
+  sights->peoples = Children(objects.peoples);
+  sights->flora = Children(objects.flora);
+  for (int i = 0; i < 4; ++i) {
+    auto* box = BuildCheckbox<SightsObjectsCheckbox>(panel->Owner(), *boxes, ControllerLayers::Name(TYPES[i]), 2 + i);
+    box->sights = sights;
+    box->type = TYPES[i];
+  }
+  for (engine::Transform* box : boxes->GetTransform().Children()) box->Owner().SetActive(true);
+
+  engine::Button* open = ui::CreateIconButton("LayersButton", canvas, {0, 1}, {182, -62}, {230, -14}, ICON_LIST);
+  engine::Ref<AbstractCanvasView> panelView(view);
+  open->onClick.Subscribe([panelView] {
+    if (!panelView) return;
+    panelView->Owner().ActiveSelf() ? panelView->CloseView() : panelView->ShowView();
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
+  });
+}
+
+}  // namespace
+
+void BuildLayers(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries) {
+  auto* controller = SceneObject::Create("ControllerLayers")->AddComponent<ControllerLayers>();
+  controller->layers.clear();
+  const engine::Ref<SceneObject> groups[] = {objects.landmarks, objects.animals, objects.peoples, objects.flora};
+  for (int i = 0; i < 4; ++i) controller->layers.push_back({TYPES[i], groups[i]});
+  const Row row = BuildRow(canvas, *controller);
+  BuildPopups(canvas, row);
+  BuildCheckboxPanel(canvas, objects, countries);
+}
+
+}  // namespace scenes
