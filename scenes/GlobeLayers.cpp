@@ -13,6 +13,7 @@
 #include "content/TextButtonLayer.h"
 #include "content/TextPopupNewLayer.h"
 #include "engine/Transform.h"
+#include "localization/UILocalize.h"
 #include "scenes/LocalizedLabel.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -31,7 +32,9 @@ constexpr Type TYPES[] = {Type::Landmarks, Type::Animals, Type::Peoples, Type::F
 constexpr char32_t LAYER_ICONS[] = {0xF19C, 0xF1B0, 0xF0C0, 0xF1BB};
 constexpr char32_t ICON_DOT_ON = 0xF192, ICON_DOT_OFF = 0xF10C;
 constexpr char32_t ICON_CHECKED = 0xF046, ICON_UNCHECKED = 0xF096, ICON_LIST = 0xF03A;
-constexpr float BUTTON_WIDTH = 158, BUTTON_GAP = 8, ROW_TOP = -14, ROW_HEIGHT = 44;
+// The row stands down the left side, under the corner buttons: it fits the narrowest windows.
+constexpr float BUTTON_WIDTH = 200, BUTTON_HEIGHT = 44, BUTTON_GAP = 8, ROW_TOP = -76, ROW_LEFT = 14;
+constexpr float POPUP_WIDTH = 300;
 constexpr engine::Vector4 NEW_COLOR{1, 0.42f, 0.3f, 1};
 constexpr engine::Vector4 GLOW_COLOR{1, 0.85f, 0.4f, 0.35f};
 
@@ -48,10 +51,9 @@ struct Row {
 };
 
 ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayers& controller) {
-  const float left = index * (BUTTON_WIDTH + BUTTON_GAP);
-  engine::RectTransform* rect =
-      ui::CreateElement(ControllerLayers::Name(TYPES[index]) + "LayerButton", row, {0, 0}, {0, 1}, {left, 0},
-                        {left + BUTTON_WIDTH, 0});
+  const float top = -index * (BUTTON_HEIGHT + BUTTON_GAP);
+  engine::RectTransform* rect = ui::CreateElement(ControllerLayers::Name(TYPES[index]) + "LayerButton", row, {0, 1},
+                                                  {1, 1}, {0, top - BUTTON_HEIGHT}, {0, top});
   ui::AddImage(rect->Owner(), ui::BUTTON_COLOR);
   rect->Owner().AddComponent<engine::Button>();
   engine::RectTransform* dot = ui::CreateElement("Dot", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {8, -9}, {26, 9});
@@ -73,21 +75,26 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
 
   // Every layer after the sights is new: a mark over the button's corner until it is pressed.
   engine::RectTransform* mark = ui::CreateElement("NewMark", rect->Owner(), {1, 1}, {1, 1}, {-64, -18}, {-6, -2});
-  ui::AddLocalizedLabel(mark->Owner(), "layer_new", 14, engine::TextAnchor::MiddleRight, NEW_COLOR);
+  // One text bound to its word, so that hiding it hides the mark in every language.
+  engine::Text* markText = ui::AddText(mark->Owner(), "", 14, engine::TextAnchor::MiddleRight, NEW_COLOR);
+  auto* word = mark->Owner().AddComponent<LocalizeSpace::UILocalize>();
+  word->Key = "layer_new";
+  word->DefaultSize = 14;
   auto* novelty = rect->Owner().AddComponent<TextButtonLayer>();
   novelty->typeLayer = TYPES[index];
-  novelty->text = mark->Owner().GetComponent<engine::Text>();
+  novelty->text = markText;
   return button;
 }
 
 Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
-  const float width = 4 * BUTTON_WIDTH + 3 * BUTTON_GAP;
-  engine::RectTransform* rowRect = ui::CreateElement("LayerButtons", canvas, {0.5f, 1}, {0.5f, 1},
-                                                     {-width / 2, ROW_TOP - ROW_HEIGHT}, {width / 2, ROW_TOP});
+  const float height = 4 * BUTTON_HEIGHT + 3 * BUTTON_GAP;
+  engine::RectTransform* rowRect = ui::CreateElement("LayerButtons", canvas, {0, 1}, {0, 1},
+                                                     {ROW_LEFT, ROW_TOP - height}, {ROW_LEFT + BUTTON_WIDTH, ROW_TOP});
   Row row;
   // The glow behind the pulsing button comes first, so that it is drawn under it.
-  engine::RectTransform* glow = ui::CreateElement("AnimalsGlow", rowRect->Owner(), {0, 0}, {0, 1},
-                                                  {BUTTON_WIDTH + BUTTON_GAP - 6, -6}, {2 * BUTTON_WIDTH + BUTTON_GAP + 6, 6});
+  const float animalsTop = -(BUTTON_HEIGHT + BUTTON_GAP);
+  engine::RectTransform* glow = ui::CreateElement("AnimalsGlow", rowRect->Owner(), {0, 1}, {1, 1},
+                                                  {-6, animalsTop - BUTTON_HEIGHT - 6}, {6, animalsTop + 6});
   engine::Image* glowImage = ui::AddImage(glow->Owner(), GLOW_COLOR);
   glowImage->raycastTarget = false;
   for (int i = 0; i < 4; ++i) row.buttons[i] = BuildLayerButton(rowRect->Owner(), i, controller);
@@ -101,28 +108,29 @@ Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
   pulse->buttonChangeLayer = row.buttons[1];
   pulse->buttonLayerRectTransform = row.animals;
   pulse->imageBackground = glowImage;
-  pulse->maxScale = 1.12f;  // the row's buttons stand close together
+  pulse->maxScale = 1.08f;  // the row's buttons stand close together
   return row;
 }
 
-engine::CanvasGroup* BuildPopup(SceneObject& parent, const char* name, float left, engine::TextAnchor anchor) {
-  engine::RectTransform* rect =
-      ui::CreateElement(name, parent, {0.5f, 1}, {0.5f, 1}, {left, -130}, {left + 330, -70});
+// A pop-up beside the animals button, which it announces.
+engine::CanvasGroup* BuildPopup(SceneObject& parent, const char* name) {
+  const float left = ROW_LEFT + BUTTON_WIDTH + 2 * BUTTON_GAP;
+  const float middle = ROW_TOP - 1.5f * BUTTON_HEIGHT - BUTTON_GAP;
+  engine::RectTransform* rect = ui::CreateElement(name, parent, {0, 1}, {0, 1}, {left, middle - 32},
+                                                  {left + POPUP_WIDTH, middle + 32});
   ui::AddImage(rect->Owner(), ui::PANEL_COLOR)->raycastTarget = false;
   auto* group = rect->Owner().AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = false;
   group->alpha = 0;
   engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {14, 6}, {-14, -6});
-  ui::AddText(text->Owner(), "", 18, anchor)->raycastTarget = false;
+  ui::AddText(text->Owner(), "", 18, engine::TextAnchor::MiddleCenter)->raycastTarget = false;
   return group;
 }
 
 void BuildPopups(SceneObject& canvas, const Row& row) {
-  // Under the animals button, which it announces.
-  const float left = -2 * BUTTON_WIDTH - 1.5f * BUTTON_GAP;
-  engine::CanvasGroup* animals = BuildPopup(canvas, "NewLayerPopup", left, engine::TextAnchor::MiddleCenter);
+  engine::CanvasGroup* animals = BuildPopup(canvas, "NewLayerPopup");
   animals->Owner().GetTransform().GetChild(0).Owner().AddComponent<TextPopupNewLayer>();
-  engine::CanvasGroup* tasks = BuildPopup(canvas, "TasksPopup", left, engine::TextAnchor::MiddleCenter);
+  engine::CanvasGroup* tasks = BuildPopup(canvas, "TasksPopup");
   auto* tasksText = tasks->Owner().GetTransform().GetChild(0).Owner().AddComponent<TextPopupNewLayer>();
   tasksText->keyLocalizeText = "layer_popup_tasks";
   auto* view = SceneObject::Create("NewLayerView")->AddComponent<NewLayerView>();

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/SceneObject.h"
@@ -167,6 +168,26 @@ TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsObjectsApartAndATappedSightSel
   EXPECT_GT(europe.sightRimPixels, 10 * day.sightRimPixels) << "zoomed in, the sights' badges are large";
   EXPECT_EQ(day.selectionPixels, 0);
   EXPECT_GT(selected.selectionPixels, 200) << "the selection ring turns round the tapped sight";
+}
+
+TEST_F(GlobeScreenshotTest, TheAnimalsLayerShowsAloneOnceItsButtonIsPressed) {
+  // Over Europe, zoomed in, where the sights' badges are large.
+  auto europe = [] {
+    StopSpin();
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle({30, -8, 0});
+    FindObjectOfType<ZoomController>()->zoomSlider->slider->SetValue(1);
+  };
+  const Stats sights = Shoot("layer-sights", europe);
+  const Stats animals = Shoot("layer-animals", [europe] {
+    europe();
+    FindObject("AnimalsLayerButton")->GetComponent<Button>()->Press();
+  });
+  EXPECT_TRUE(FindObject("Kangaroo"));
+  EXPECT_FALSE(FindObject("Eiffel Tower")) << "the sights' layer is hidden";
+  EXPECT_GT(sights.sightRimPixels, 100);
+  EXPECT_LT(animals.sightRimPixels * 10, sights.sightRimPixels) << "no sight's badge is drawn";
+  EXPECT_FALSE(FindObject("AnimalsLayerButton")->GetTransform().FindChild("NewMark")->Owner().ActiveSelf())
+      << "the first press takes its novelty mark away";
 }
 
 TEST_F(GlobeScreenshotTest, FindingTheGiantPandaUnlocksItsAchievement) {

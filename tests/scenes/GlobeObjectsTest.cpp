@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/ControllerLayers.h"
 #include "content/GlobeObjectPlacement.h"
 #include "content/ServerInfoController.h"
 #include "engine/Camera.h"
@@ -46,6 +47,10 @@ class GlobeObjectsTest : public testing_support::EngineTest {
     SceneManager::LoadScene(0);
     Step(2);  // built, then started
     FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+    // Every layer at once, once the layer buttons have started: these tests are about where the
+    // objects stand, not which layer shows.
+    Step();
+    for (const ControllerLayers::Layer& layer : FindObjectOfType<ControllerLayers>()->layers) layer.LayerObject->SetActive(true);
     auto& s = EarthDetail_ClickOnGlobe::S();
     selections.push_back(s.SelectGlobeObject.Connect([this](const std::string& n) { selected.push_back("sight " + n); }));
     selections.push_back(s.onSelectAnimal.Connect([this](const std::string& n) { selected.push_back("animal " + n); }));
