@@ -8,7 +8,7 @@
 namespace ObjectInfoPanel {
 namespace {
 
-using ControllerLayers::TypeLayer;
+using TypeLayer = ControllerLayers::TypeLayer;
 
 std::string TrimSpaces(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "content/ControllerLayers.h"
 #include "content/ServerInfoObject.h"
 #include "globe/ObjectSelector.h"
 #include "panels/AbstractInfoPanelController.h"
 #include "panels/ObjectInfoPanelView.h"
 #include "panels/PanelsManager.h"
-#include "panels/TypeLayer.h"
 #include "services/rateus/ControllerRateUs.h"
 #include "ui/AbstractCanvasView.h"
 

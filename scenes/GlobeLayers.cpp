@@ -32,9 +32,10 @@ constexpr Type TYPES[] = {Type::Landmarks, Type::Animals, Type::Peoples, Type::F
 constexpr char32_t LAYER_ICONS[] = {0xF19C, 0xF1B0, 0xF0C0, 0xF1BB};
 constexpr char32_t ICON_DOT_ON = 0xF192, ICON_DOT_OFF = 0xF10C;
 constexpr char32_t ICON_CHECKED = 0xF046, ICON_UNCHECKED = 0xF096, ICON_LIST = 0xF03A;
-// The row stands down the left side, under the corner buttons: it fits the narrowest windows.
-constexpr float BUTTON_WIDTH = 200, BUTTON_HEIGHT = 44, BUTTON_GAP = 8, ROW_TOP = -76, ROW_LEFT = 14;
-constexpr float POPUP_WIDTH = 300;
+// The row of icon buttons stands along the top, right of the corner buttons and over the search
+// panel: it fits the narrowest windows. The pop-up stands right of the search panel.
+constexpr float BUTTON_WIDTH = 54, BUTTON_HEIGHT = 48, BUTTON_GAP = 4, ROW_TOP = -14, ROW_LEFT = 238;
+constexpr float POPUP_LEFT = 392, POPUP_WIDTH = 200, POPUP_TOP = -70, POPUP_HEIGHT = 80;
 constexpr engine::Vector4 NEW_COLOR{1, 0.42f, 0.3f, 1};
 constexpr engine::Vector4 GLOW_COLOR{1, 0.85f, 0.4f, 0.35f};
 
@@ -51,18 +52,16 @@ struct Row {
 };
 
 ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayers& controller) {
-  const float top = -index * (BUTTON_HEIGHT + BUTTON_GAP);
-  engine::RectTransform* rect = ui::CreateElement(ControllerLayers::Name(TYPES[index]) + "LayerButton", row, {0, 1},
-                                                  {1, 1}, {0, top - BUTTON_HEIGHT}, {0, top});
+  const float left = index * (BUTTON_WIDTH + BUTTON_GAP);
+  engine::RectTransform* rect = ui::CreateElement(ControllerLayers::Name(TYPES[index]) + "LayerButton", row, {0, 0},
+                                                  {0, 1}, {left, 0}, {left + BUTTON_WIDTH, 0});
   ui::AddImage(rect->Owner(), ui::BUTTON_COLOR);
   rect->Owner().AddComponent<engine::Button>();
-  engine::RectTransform* dot = ui::CreateElement("Dot", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {8, -9}, {26, 9});
+  engine::RectTransform* dot = ui::CreateElement("Dot", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {34, -7}, {48, 7});
   engine::Image* dotImage = ui::AddImage(dot->Owner(), ui::ACCENT_COLOR);
   dotImage->raycastTarget = false;
-  engine::RectTransform* icon = ui::CreateElement("Icon", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {32, -11}, {54, 11});
+  engine::RectTransform* icon = ui::CreateElement("Icon", rect->Owner(), {0, 0.5f}, {0, 0.5f}, {6, -11}, {28, 11});
   ui::AddImage(icon->Owner(), {1, 1, 1, 1}, ui::Icon(LAYER_ICONS[index]))->raycastTarget = false;
-  engine::RectTransform* caption = ui::CreateElement("Caption", rect->Owner(), {0, 0}, {1, 1}, {60, 0}, {-6, 0});
-  ui::AddLocalizedLabel(caption->Owner(), ControllerLayers::Name(TYPES[index]), 17, engine::TextAnchor::MiddleLeft);
 
   auto* button = rect->Owner().AddComponent<ButtonChangeLayer>();
   button->typeLayer = TYPES[index];
@@ -74,12 +73,12 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
   if (index == 0) return button;
 
   // Every layer after the sights is new: a mark over the button's corner until it is pressed.
-  engine::RectTransform* mark = ui::CreateElement("NewMark", rect->Owner(), {1, 1}, {1, 1}, {-64, -18}, {-6, -2});
+  engine::RectTransform* mark = ui::CreateElement("NewMark", rect->Owner(), {0, 1}, {1, 1}, {2, -12}, {-2, 0});
   // One text bound to its word, so that hiding it hides the mark in every language.
-  engine::Text* markText = ui::AddText(mark->Owner(), "", 14, engine::TextAnchor::MiddleRight, NEW_COLOR);
+  engine::Text* markText = ui::AddText(mark->Owner(), "", 10, engine::TextAnchor::MiddleCenter, NEW_COLOR);
   auto* word = mark->Owner().AddComponent<LocalizeSpace::UILocalize>();
   word->Key = "layer_new";
-  word->DefaultSize = 14;
+  word->DefaultSize = 10;
   auto* novelty = rect->Owner().AddComponent<TextButtonLayer>();
   novelty->typeLayer = TYPES[index];
   novelty->text = markText;
@@ -87,14 +86,14 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
 }
 
 Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
-  const float height = 4 * BUTTON_HEIGHT + 3 * BUTTON_GAP;
+  const float width = 4 * BUTTON_WIDTH + 3 * BUTTON_GAP;
   engine::RectTransform* rowRect = ui::CreateElement("LayerButtons", canvas, {0, 1}, {0, 1},
-                                                     {ROW_LEFT, ROW_TOP - height}, {ROW_LEFT + BUTTON_WIDTH, ROW_TOP});
+                                                     {ROW_LEFT, ROW_TOP - BUTTON_HEIGHT}, {ROW_LEFT + width, ROW_TOP});
   Row row;
   // The glow behind the pulsing button comes first, so that it is drawn under it.
-  const float animalsTop = -(BUTTON_HEIGHT + BUTTON_GAP);
-  engine::RectTransform* glow = ui::CreateElement("AnimalsGlow", rowRect->Owner(), {0, 1}, {1, 1},
-                                                  {-6, animalsTop - BUTTON_HEIGHT - 6}, {6, animalsTop + 6});
+  const float animalsLeft = BUTTON_WIDTH + BUTTON_GAP;
+  engine::RectTransform* glow = ui::CreateElement("AnimalsGlow", rowRect->Owner(), {0, 0}, {0, 1},
+                                                  {animalsLeft - 5, -5}, {animalsLeft + BUTTON_WIDTH + 5, 5});
   engine::Image* glowImage = ui::AddImage(glow->Owner(), GLOW_COLOR);
   glowImage->raycastTarget = false;
   for (int i = 0; i < 4; ++i) row.buttons[i] = BuildLayerButton(rowRect->Owner(), i, controller);
@@ -112,18 +111,16 @@ Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
   return row;
 }
 
-// A pop-up beside the animals button, which it announces.
+// A pop-up under the row.
 engine::CanvasGroup* BuildPopup(SceneObject& parent, const char* name) {
-  const float left = ROW_LEFT + BUTTON_WIDTH + 2 * BUTTON_GAP;
-  const float middle = ROW_TOP - 1.5f * BUTTON_HEIGHT - BUTTON_GAP;
-  engine::RectTransform* rect = ui::CreateElement(name, parent, {0, 1}, {0, 1}, {left, middle - 32},
-                                                  {left + POPUP_WIDTH, middle + 32});
+  engine::RectTransform* rect = ui::CreateElement(name, parent, {0, 1}, {0, 1}, {POPUP_LEFT, POPUP_TOP - POPUP_HEIGHT},
+                                                  {POPUP_LEFT + POPUP_WIDTH, POPUP_TOP});
   ui::AddImage(rect->Owner(), ui::PANEL_COLOR)->raycastTarget = false;
   auto* group = rect->Owner().AddComponent<engine::CanvasGroup>();
   group->blocksRaycasts = false;
   group->alpha = 0;
-  engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {14, 6}, {-14, -6});
-  ui::AddText(text->Owner(), "", 18, engine::TextAnchor::MiddleCenter)->raycastTarget = false;
+  engine::RectTransform* text = ui::CreateElement("Text", rect->Owner(), {0, 0}, {1, 1}, {10, 4}, {-10, -4});
+  ui::AddText(text->Owner(), "", 16, engine::TextAnchor::MiddleCenter)->raycastTarget = false;
   return group;
 }
 
