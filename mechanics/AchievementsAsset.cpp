@@ -32,6 +32,7 @@ AchievementsAsset AchievementsAsset::Parse(const std::string& text, const std::s
   asset.flags = std::make_shared<ViewModel>();
   for (const json& flag : document.at("flags")) asset.flags->Add(flag.get<std::string>(), TypeVariant::Boolean);
   asset.popupTitle = InLanguage(document.at("popup_title"), languageCode);
+  asset.panelTitle = InLanguage(document.at("panel_title"), languageCode);
   for (const json& entry : document.at("achievements")) {
     const std::string rule = entry.value("rule", "AllTrue");
     auto achievement = std::make_shared<Achievement>(entry.at("id").get<std::string>(),

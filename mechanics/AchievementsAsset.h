@@ -14,6 +14,7 @@ struct AchievementsAsset {
   std::shared_ptr<ViewModel> flags;
   std::vector<std::shared_ptr<Achievement>> achievements;
   std::string popupTitle;  // the pop-up's heading in the language
+  std::string panelTitle;  // the list's heading
 
   // Texts in `languageCode`, else English. Throws std::exception for a malformed asset.
   static AchievementsAsset Parse(const std::string& text, const std::string& languageCode);

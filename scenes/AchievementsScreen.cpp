@@ -6,6 +6,7 @@
 #include "mechanics/Achievements.h"
 #include "mechanics/AchievementsAsset.h"
 #include "mechanics/AchievementsListener.h"
+#include "mechanics/AchievementsPanel.h"
 #include "mechanics/AchievementsView.h"
 #include "mechanics/PrefStoreSaveLoadHandler.h"
 #include "mechanics/ViewModelSaveActivator.h"
@@ -18,7 +19,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* ASSET = "Achievements";
-constexpr char32_t ICON_SPEAK = 0xF028, ICON_STOP = 0xF04D;
+constexpr char32_t ICON_SPEAK = 0xF028, ICON_STOP = 0xF04D, ICON_TROPHY = 0xF091, ICON_LOCK = 0xF023;
 
 // A card at the top of the screen, left of the middle so that the panel it comes with (on the
 // right) does not cover it: the icon, the heading and what was found.
@@ -55,9 +56,58 @@ AchievementsView* BuildPopup(engine::SceneObject& canvas, const std::string& tit
   return view;
 }
 
+// The list of every achievement, its picture once unlocked (a lock until then), opened from a
+// trophy button beside the settings button.
+void BuildList(engine::SceneObject& canvas, const AchievementsAsset& asset, PanelsManager& panels,
+               AbstractCanvasView& popup) {
+  engine::RectTransform* frame =
+      ui::CreateElement("AchievementsPanel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-270, -236}, {270, 236});
+  ui::AddImage(frame->Owner(), ui::PANEL_COLOR);
+  auto* group = frame->Owner().AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;  // closed at start, without a fade
+  auto* fade = frame->Owner().AddComponent<AbstractRendererView>();
+  engine::RectTransform* heading = ui::CreateElement("Title", frame->Owner(), {0, 1}, {1, 1}, {20, -50}, {-20, -12});
+  ui::AddText(heading->Owner(), asset.panelTitle, 22, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
+  float top = -60;
+  for (const auto& achievement : asset.achievements) {
+    engine::RectTransform* row = ui::CreateElement(achievement->AchievementName(), frame->Owner(), {0, 1}, {1, 1},
+                                                   {16, top - 52}, {-16, top});
+    engine::RectTransform* icon = ui::CreateElement("Icon", row->Owner(), {0, 0}, {0, 1}, {0, 2}, {48, -2});
+    auto* image = ui::AddImage(icon->Owner(), {1, 1, 1, 0.85f}, ui::Icon(ICON_LOCK));
+    image->raycastTarget = false;
+    engine::RectTransform* what = ui::CreateElement("Description", row->Owner(), {0, 0}, {1, 1}, {62, 0}, {0, 0});
+    auto* view = row->Owner().AddComponent<AchievementsView>();
+    view->achievement = achievement;
+    view->achievemntsImage = image;
+    view->description = ui::AddText(what->Owner(), "", 16, engine::TextAnchor::MiddleLeft);
+    top -= 56;
+  }
+  auto* panel = frame->Owner().AddComponent<AbstractCanvasView>();
+  panel->content = fade;
+  panel->closeOnPressOutside = true;
+  auto* controller = frame->Owner().AddComponent<AchievementsPanel>();
+  controller->maximizePopup = group;
+  controller->panelView = panel;
+  engine::Button* open = ui::CreateIconButton("AchievementsButton", canvas, {0, 1}, {182, -62}, {230, -14}, ICON_TROPHY);
+  panels.panels.emplace_back(controller);
+  engine::Ref<AchievementsPanel> shown(controller);
+  engine::Ref<PanelsManager> others(&panels);
+  engine::Ref<AbstractCanvasView> card(&popup);
+  open->onClick.Subscribe([shown, others, card] {
+    if (!shown || !shown->panelView) return;
+    if (shown->panelView->IsOpen()) {
+      shown->ClosePanel();
+      return;
+    }
+    if (others) others->ClosePanels();
+    if (card && card->IsOpen()) card->CloseView();
+    shown->ShowPanel("");
+  });
+}
+
 }  // namespace
 
-void BuildAchievements(engine::SceneObject& canvas) {
+void BuildAchievements(engine::SceneObject& canvas, PanelsManager& panels) {
   const auto text = engine::Resources::LoadText(ASSET);
   if (!text) {
     engine::Log::Error("no achievements: the resource \"" + std::string(ASSET) + "\" is missing");
@@ -86,6 +136,7 @@ void BuildAchievements(engine::SceneObject& canvas) {
   listener->AchievemntsPopup = popup;
   listener->popupView = view;
   holder->SetActive(true);
+  BuildList(canvas, asset, panels, *popup);
 }
 
 }  // namespace scenes

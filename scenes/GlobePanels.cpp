@@ -403,7 +403,7 @@ void BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPane
 
 }  // namespace
 
-void BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
+PanelsManager* BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
   auto* manager = SceneObject::Create("PanelsManager")->AddComponent<PanelsManager>();
   const auto placements = ReadPlacements();
   InfoPanels panels;
@@ -418,6 +418,7 @@ void BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, 
   countryTaps->countrySelector = countries.countrySelector;
   countryTaps->earth = &earth;
   BuildSearch(canvas, countries, panels);
+  return manager;
 }
 
 }  // namespace scenes

@@ -344,10 +344,10 @@ void BuildGlobeMainScene() {
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);
   BuildSettingsDrawer(canvas->Owner(), world);
-  BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
+  PanelsManager* panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
-  BuildAchievements(canvas->Owner());
+  BuildAchievements(canvas->Owner(), *panels);
   scenes::BuildTipBanner(canvas->Owner());
   BuildLayers(canvas->Owner(), objects, world.countries);
   // Last, so that the focus ring is drawn over every control.

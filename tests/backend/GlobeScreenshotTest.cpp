@@ -203,4 +203,20 @@ TEST_F(GlobeScreenshotTest, FindingTheGiantPandaUnlocksItsAchievement) {
   EXPECT_EQ(icon->sprite->texturePath, "world/icons/animal-1f43c.png") << "the panda's picture";
 }
 
+TEST_F(GlobeScreenshotTest, TheTrophyButtonListsTheAchievementsWithTheUnlockedOnesPictured) {
+  Shoot("achievements-list", [] {
+    StopSpin();
+    EarthDetail_ClickOnGlobe::S().SelectGlobeObject.Raise("Eiffel Tower");
+    FindObject("AchievementsButton")->GetComponent<Button>()->Press();
+  });
+  SceneObject* list = FindObject("AchievementsPanel");
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(CanvasGroup::EffectiveAlpha(*list), 0.9f);
+  auto picture = [&](const char* name) {
+    return list->GetTransform().FindChild(name)->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<Image>()->sprite;
+  };
+  EXPECT_EQ(picture("Eiffel Tower")->texturePath, "world/icons/sight-1f5fc.png");
+  EXPECT_TRUE(picture("Kangaroo")->IsIcon()) << "still locked";
+}
+
 }  // namespace
