@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <tuple>
 #include <random>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,6 +30,10 @@ namespace {
 constexpr int STAR_COUNT = 2500;
 // A copy on the GPU is dropped when its mesh is gone or has not been drawn for this many frames.
 constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
+// Less movement than this on the screen is not drawn (it accumulates until it shows).
+constexpr float VISIBLE_SHIFT_PIXELS = 1;
+constexpr float EVERYTHING = std::numeric_limits<float>::infinity();
+
 
 void Attribute(GLuint index, int size, std::size_t offset) {
   glEnableVertexAttribArray(index);
@@ -90,12 +96,106 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Render(bool force) {
   builder_.Build(list_);
   const std::uint64_t hash = list_.Hash();
-  if (!force && hash == lastHash_ && framesDrawn_ > 0) return false;
+  if (!force && framesDrawn_ > 0 && (hash == lastHash_ || PixelsMoved() < VISIBLE_SHIFT_PIXELS)) return false;
   lastHash_ = hash;
   ++framesDrawn_;
   Draw();
+  std::swap(list_, drawn_);
+  list_.Clear();  // lets go of the meshes the frame before held
   EvictMeshes();
   return true;
+}
+
+float GlRenderer::PixelsMoved() const {
+  const engine::DrawList &a = drawn_, &b = list_;
+  if (a.width != b.width || a.height != b.height || a.hasCamera != b.hasCamera || a.stars != b.stars ||
+      a.clearColor != b.clearColor || a.projection != b.projection || a.ambient != b.ambient ||
+      a.lights.size() != b.lights.size() || a.opaque.size() != b.opaque.size() ||
+      a.transparent.size() != b.transparent.size() || a.world.size() != b.world.size() ||
+      a.interface.size() != b.interface.size())
+    return EVERYTHING;
+  // A light that turns moves the shading over what it lights by the angle times its radius.
+  float lightTurn = 0;
+  for (std::size_t i = 0; i < a.lights.size(); ++i) {
+    if (a.lights[i].color != b.lights[i].color) return EVERYTHING;
+    const Vector3 d0 = glm::normalize(a.lights[i].direction), d1 = glm::normalize(b.lights[i].direction);
+    lightTurn = std::max(lightTurn, std::acos(std::clamp(glm::dot(d0, d1), -1.0f, 1.0f)));
+  }
+  const bool sameView = a.view == b.view;
+  const engine::Matrix4 before = a.projection * a.view, after = b.projection * b.view;
+  const Vector3 cameraRight = Vector3(glm::inverse(b.view)[0]);
+  float moved = 0;
+  auto shift = [&](const engine::Matrix4& m0, const engine::Matrix4& m1, Vector3 p, Vector3 q) {
+    const Vector4 c0 = m0 * Vector4(p, 1), c1 = m1 * Vector4(q, 1);
+    if (c0.w <= 0 && c1.w <= 0) return 0.0f;  // behind the camera, unseen
+    if (c0.w <= 0 || c1.w <= 0) return EVERYTHING;
+    return glm::length((Vector2(c0) / c0.w - Vector2(c1) / c1.w) * Vector2(b.width, b.height) / 2.0f);
+  };
+  if (a.stars && !sameView) {
+    // The sky turns with the camera: its points at the ends of the view's axes.
+    engine::Matrix4 sky0 = a.view, sky1 = b.view;
+    sky0[3] = sky1[3] = Vector4(0, 0, 0, 1);
+    const engine::Matrix4 axes = glm::inverse(b.view);
+    const Vector3 ahead = Vector3(axes[2]);
+    for (const Vector3 d : {ahead, ahead + Vector3(axes[0]) * 0.5f, ahead + Vector3(axes[1]) * 0.5f})
+      moved = std::max(moved, shift(a.projection * sky0, b.projection * sky1, d, d));
+  }
+  for (auto [from, to] : {std::pair{&a.opaque, &b.opaque}, std::pair{&a.transparent, &b.transparent}})
+    for (std::size_t i = 0; i < from->size(); ++i) {
+      const MeshDraw &x = (*from)[i], &y = (*to)[i];
+      if (x.mesh != y.mesh || x.mesh->version != y.mesh->version || !(x.material == y.material)) return EVERYTHING;
+      const bool relit = lightTurn > 0 && y.material.lit;
+      if (sameView && x.model == y.model && !relit) continue;
+      const auto gpu = meshes_.find(x.mesh.get());
+      if (gpu == meshes_.end() || gpu->second.version != x.mesh->version) return EVERYTHING;
+      const Vector3 c = gpu->second.boundsCentre, h = gpu->second.boundsHalf;
+      if (relit) {
+        const Vector3 centre = Vector3(y.model * Vector4(c, 1));
+        const float radius = glm::length(Vector3(y.model * Vector4(h, 0)));
+        moved = std::max(moved, lightTurn * shift(after, after, centre, centre + cameraRight * radius));
+      }
+      // The box's centre and the middles of its faces (a turning ball's fastest points).
+      for (const Vector3 p : {c, c + Vector3(h.x, 0, 0), c - Vector3(h.x, 0, 0), c + Vector3(0, h.y, 0),
+                              c - Vector3(0, h.y, 0), c + Vector3(0, 0, h.z), c - Vector3(0, 0, h.z)})
+        moved = std::max(moved, shift(before, after, Vector3(x.model * Vector4(p, 1)), Vector3(y.model * Vector4(p, 1))));
+      if (moved >= VISIBLE_SHIFT_PIXELS) return moved;
+    }
+  const engine::Matrix4 screen =
+      glm::ortho(0.0f, static_cast<float>(b.width), 0.0f, static_cast<float>(b.height), -1.0f, 1.0f);
+  for (auto [from, to, m0, m1] : {std::tuple{&a.world, &b.world, before, after},
+                                  std::tuple{&a.interface, &b.interface, screen, screen}})
+    for (std::size_t i = 0; i < from->size(); ++i) {
+      const DrawBatch &x = (*from)[i], &y = (*to)[i];
+      if (m0 == m1 && x == y) continue;
+      if (!(x.texture == y.texture) || x.clipped != y.clipped || x.clip != y.clip ||
+          x.vertices.size() != y.vertices.size() || x.runs.size() != y.runs.size())
+        return EVERYTHING;
+      for (std::size_t v = 0; v < x.vertices.size(); ++v) {
+        const DrawVertex &p = x.vertices[v], &q = y.vertices[v];
+        if (p.uv != q.uv || p.uvPixels != q.uvPixels || p.color != q.color) return EVERYTHING;
+        moved = std::max({moved, shift(m0, m1, p.position, q.position), shift(m0, m1, p.depthAnchor, q.depthAnchor)});
+      }
+      for (std::size_t r = 0; r < x.runs.size(); ++r) {
+        const engine::TextRun &p = x.runs[r], &q = y.runs[r];
+        if (p.pixelSize != q.pixelSize || p.color != q.color || p.centred != q.centred || p.anchored != q.anchored ||
+            p.glyphs != q.glyphs)
+          return EVERYTHING;
+        // The corners of the run's glyphs, a glyph's size out from their pens.
+        Vector2 low(0), high(0);
+        for (const engine::DrawGlyph& g : p.glyphs) {
+          low = glm::min(low, g.pen);
+          high = glm::max(high, g.pen);
+        }
+        low -= Vector2(static_cast<float>(p.pixelSize));
+        high += Vector2(static_cast<float>(p.pixelSize));
+        for (const Vector2 corner : {low, high, Vector2(low.x, high.y), Vector2(high.x, low.y)})
+          moved = std::max(moved, shift(m0, m1, p.origin + p.right * corner.x + p.up * corner.y,
+                                        q.origin + q.right * corner.x + q.up * corner.y));
+        if (p.anchored) moved = std::max(moved, shift(m0, m1, p.depthAnchor, q.depthAnchor));
+      }
+      if (moved >= VISIBLE_SHIFT_PIXELS) return moved;
+    }
+  return moved;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -192,6 +292,14 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const engine::Mesh
   }
   std::vector<float> data;
   data.reserve(mesh->positions.size() * 8);
+  Vector3 low(0), high(0);
+  if (!mesh->positions.empty()) low = high = mesh->positions[0];
+  for (const Vector3& p : mesh->positions) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  gpu.boundsCentre = (low + high) / 2.0f;
+  gpu.boundsHalf = (high - low) / 2.0f;
   for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
     const Vector3 n = i < mesh->normals.size() ? mesh->normals[i] : Vector3(0, 0, -1);
     const Vector2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : Vector2(0);
@@ -248,6 +356,8 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
   glUniform1f(meshProgram_.Uniform("ambient"), list_.ambient);
   glUniform1i(meshProgram_.Uniform("dayTexture"), 0);
   glUniform1i(meshProgram_.Uniform("nightTexture"), 1);
+  glFrontFace(GL_CW);  // triangles wind clockwise seen from the front
+  glCullFace(GL_BACK);
   for (const MeshDraw& d : draws) {
     GpuMesh& gpu = Upload(d.mesh);
     glUniformMatrix4fv(meshProgram_.Uniform("model"), 1, GL_FALSE, glm::value_ptr(d.model));
@@ -255,6 +365,9 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     glUniform1i(meshProgram_.Uniform("lit"), d.material.lit ? 1 : 0);
     const bool globe = d.material.kind == engine::MaterialKind::Globe;
     glUniform1i(meshProgram_.Uniform("globe"), globe ? 1 : 0);
+    // The globe is closed: its far half is hidden, so it is not rasterized at all.
+    if (globe) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
     glUniform1f(meshProgram_.Uniform("nightAmount"), d.material.nightAmount);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(d.material.texture).id);
@@ -264,6 +377,7 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     glBindVertexArray(gpu.vao);
     glDrawElements(gpu.mode, gpu.count, GL_UNSIGNED_INT, nullptr);
   }
+  glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Placed& placed,
@@ -301,7 +415,7 @@ void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Placed
 }
 
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
-  const int width = list_.width, height = list_.height;
+  const int width = drawn_.width, height = drawn_.height;
   std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -2,7 +2,8 @@
 // Draws the engine's draw list with OpenGL 3.3: the star field or the clear colour, lit meshes
 // (the globe's day and night blend, line meshes), glows and text in space, then the interface's
 // batches, each with its texture and clip. Glyphs are rasterized into the atlas on first use.
-// A frame whose draw list equals the last one is not drawn again.
+// A frame whose draw list equals the last drawn one is not drawn again, nor one where things in
+// space only moved by less than a pixel on the screen since (a slow spin draws in pixel steps).
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,7 @@ class GlRenderer {
     std::uint64_t version = 0;
     std::weak_ptr<const engine::Mesh> source;
     std::uint64_t lastDrawn = 0;  // frame number
+    engine::Vector3 boundsCentre{0}, boundsHalf{0};  // the mesh's box
   };
 
   void Draw();
@@ -52,9 +54,12 @@ class GlRenderer {
   void PlaceRuns(const engine::DrawBatch& batch, std::vector<engine::DrawVertex>& out);
   GpuMesh& Upload(const std::shared_ptr<const engine::Mesh>& mesh);
   void EvictMeshes();
+  // The most pixels anything moved on the screen from the last drawn list to this one; infinite
+  // when something other than the places of things in space changed.
+  float PixelsMoved() const;
 
   engine::DrawListBuilder builder_;
-  engine::DrawList list_;
+  engine::DrawList list_, drawn_;
   GlyphRasterizer glyphs_;
   TextureCache textures_;
   GlyphAtlas atlas_;

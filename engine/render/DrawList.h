@@ -49,12 +49,14 @@ struct DrawVertex {
   Vector2 uvPixels{0};
   Vector4 color{1};
   Vector3 depthAnchor{0};
+  bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawGlyph {
   int face = 0;
   std::uint32_t glyph = 0;
   Vector2 pen{0};  // run pixels: the glyph's origin, or its box's centre when the run is centred
+  bool operator==(const DrawGlyph&) const = default;
 };
 
 // Glyphs of one size and colour. A glyph at run point (x, y) lands at origin + right·x + up·y.
@@ -68,6 +70,7 @@ struct TextRun {
   bool anchored = false;  // the whole run is depth-tested at `depthAnchor`
   Vector3 depthAnchor{0};
   std::vector<DrawGlyph> glyphs;
+  bool operator==(const TextRun&) const = default;
 };
 
 // One draw call: triangles (or, for glyphs, text runs) sharing a texture and a clip.
@@ -77,6 +80,7 @@ struct DrawBatch {
   Rect clip;  // screen pixels, when clipped
   std::vector<DrawVertex> vertices;
   std::vector<TextRun> runs;
+  bool operator==(const DrawBatch&) const = default;
 };
 
 struct DrawList {

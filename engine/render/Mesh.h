@@ -47,6 +47,7 @@ struct Material {
   float nightAmount = 0;     // Globe: 0 day look, 1 night look
   bool lit = true;
   bool transparent = false;
+  bool operator==(const Material&) const = default;
 };
 
 }  // namespace engine

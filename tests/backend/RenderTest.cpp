@@ -266,15 +266,22 @@ TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
   }
 }
 
-TEST_F(RenderTest, AStillSceneIsDrawnOnceAndAMovingOneEveryFrame) {
+TEST_F(RenderTest, AStillSceneIsDrawnOnceAMovingOneEveryFrameAndACreepingOneInPixelSteps) {
   struct Turner : Component {
-    void OnUpdate() override { GetTransform().Rotate({0, 1, 0}); }
+    float degrees = 0;
+    void OnUpdate() override { GetTransform().Rotate({0, degrees, 0}); }
   };
-  for (const bool moving : {false, true}) {
+  // The ball is 78 pixels in radius: a degree a frame moves its rim over a pixel, a tenth does not.
+  struct Case {
+    const char* name;
+    float degrees;
+    std::uint64_t fewest, most;
+  };
+  for (const Case& c : {Case{"still", 0, 2, 2}, Case{"moving", 1, 20, 20}, Case{"creeping", 0.1f, 3, 6}}) {
     Restart();
-    SceneManager::SetBuildList({{"Known", [moving] {
+    SceneManager::SetBuildList({{"Known", [c] {
                                    BuildKnownScene();
-                                   if (moving) FindObject("ball")->AddComponent<Turner>();
+                                   if (c.degrees > 0) FindObject("ball")->AddComponent<Turner>()->degrees = c.degrees;
                                  }}});
     SceneManager::LoadScene(0);
     backend::PlatformOptions options;
@@ -286,8 +293,9 @@ TEST_F(RenderTest, AStillSceneIsDrawnOnceAndAMovingOneEveryFrame) {
     ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
     EXPECT_EQ(stats.framesRun, 20u);
     // The first frame draws before the scene is loaded at its end, the second draws the scene;
-    // after that a still scene is not drawn again.
-    EXPECT_EQ(stats.framesDrawn, moving ? 20u : 2u) << (moving ? "moving" : "still");
+    // after that a still scene is not drawn again, a creeping one once it moved a pixel.
+    EXPECT_GE(stats.framesDrawn, c.fewest) << c.name;
+    EXPECT_LE(stats.framesDrawn, c.most) << c.name;
   }
 }
 
