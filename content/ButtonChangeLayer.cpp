@@ -35,6 +35,10 @@ void ButtonChangeLayer::Change() {
       other->isActive = false;
       other->Change();
     }
+    if (!isPreviewActive)
+      for (const auto& panel : infoPanels)
+        if (panel) panel->ClosePanel();
+    if (searchButton) searchButton->ChangeSearchType();
   }
   onChangeLayer.Raise(isActive);
 }

@@ -51,7 +51,7 @@ struct Row {
   engine::RectTransform* animals = nullptr;
 };
 
-ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayers& controller) {
+ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayers& controller, const PanelLinks& panels) {
   const float left = index * (BUTTON_WIDTH + BUTTON_GAP);
   engine::RectTransform* rect = ui::CreateElement(ControllerLayers::Name(TYPES[index]) + "LayerButton", row, {0, 0},
                                                   {0, 1}, {left, 0}, {left + BUTTON_WIDTH, 0});
@@ -70,6 +70,10 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
   button->onImage = ui::Icon(ICON_DOT_ON);
   button->offImage = ui::Icon(ICON_DOT_OFF);
   button->isStartActive = index == 0;
+  button->infoPanels = {panels.sights, panels.animals, panels.country};
+  // The sights and the animals have a search of their own (the second and third type).
+  if (index < 2 && static_cast<std::size_t>(index + 1) < panels.searchTypes.size())
+    button->searchButton = panels.searchTypes[index + 1];
   if (index == 0) return button;
 
   // Every layer after the sights is new: a mark over the button's corner until it is pressed.
@@ -85,7 +89,7 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
   return button;
 }
 
-Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
+Row BuildRow(SceneObject& canvas, ControllerLayers& controller, const PanelLinks& panels) {
   const float width = 4 * BUTTON_WIDTH + 3 * BUTTON_GAP;
   engine::RectTransform* rowRect = ui::CreateElement("LayerButtons", canvas, {0, 1}, {0, 1},
                                                      {ROW_LEFT, ROW_TOP - BUTTON_HEIGHT}, {ROW_LEFT + width, ROW_TOP});
@@ -96,7 +100,7 @@ Row BuildRow(SceneObject& canvas, ControllerLayers& controller) {
                                                   {animalsLeft - 5, -5}, {animalsLeft + BUTTON_WIDTH + 5, 5});
   engine::Image* glowImage = ui::AddImage(glow->Owner(), GLOW_COLOR);
   glowImage->raycastTarget = false;
-  for (int i = 0; i < 4; ++i) row.buttons[i] = BuildLayerButton(rowRect->Owner(), i, controller);
+  for (int i = 0; i < 4; ++i) row.buttons[i] = BuildLayerButton(rowRect->Owner(), i, controller, panels);
   for (ButtonChangeLayer* button : row.buttons) {
     button->anotherButton.clear();
     for (ButtonChangeLayer* other : row.buttons)
@@ -206,12 +210,13 @@ void BuildCheckboxPanel(SceneObject& canvas, const GlobeObjectGroups& objects, c
 
 }  // namespace
 
-void BuildLayers(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries) {
+void BuildLayers(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries,
+                 const PanelLinks& panels) {
   auto* controller = SceneObject::Create("ControllerLayers")->AddComponent<ControllerLayers>();
   controller->layers.clear();
   const engine::Ref<SceneObject> groups[] = {objects.landmarks, objects.animals, objects.peoples, objects.flora};
   for (int i = 0; i < 4; ++i) controller->layers.push_back({TYPES[i], groups[i]});
-  const Row row = BuildRow(canvas, *controller);
+  const Row row = BuildRow(canvas, *controller, panels);
   BuildPopups(canvas, row);
   BuildCheckboxPanel(canvas, objects, countries);
 }

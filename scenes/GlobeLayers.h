@@ -5,9 +5,11 @@
 #include "engine/SceneObject.h"
 #include "scenes/GlobeCountries.h"
 #include "scenes/GlobeObjects.h"
+#include "scenes/GlobePanels.h"
 
 namespace scenes {
 
-void BuildLayers(engine::SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries);
+void BuildLayers(engine::SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries,
+                 const PanelLinks& panels);
 
 }  // namespace scenes

@@ -308,7 +308,8 @@ engine::TextInput* BuildField(SceneObject& head) {
   return input;
 }
 
-void BuildTypeButtons(SceneObject& head, SearchTypeController& types, SearchTypeView& view) {
+std::vector<engine::Ref<SearchTypeButton>> BuildTypeButtons(SceneObject& head, SearchTypeController& types,
+                                                           SearchTypeView& view) {
   struct Type {
     const char* key;
     SearchType type;
@@ -335,6 +336,7 @@ void BuildTypeButtons(SceneObject& head, SearchTypeController& types, SearchType
     button->disabledColor = {1, 1, 1, 0.85f};
     view.searchTypeButtons.emplace_back(button);
   }
+  return view.searchTypeButtons;
 }
 
 struct InfoPanels {
@@ -343,7 +345,8 @@ struct InfoPanels {
 
 // The search panel on the left: the head with the field and the type buttons (dragged down, it
 // closes the panel), the results under it, and the button that opens and closes it.
-void BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPanels& panels) {
+std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, const Countries& countries,
+                                                      const InfoPanels& panels) {
   engine::RectTransform* root = ui::CreateElement("SearchPanel", canvas, {0, 0}, {0, 1}, {14, 92}, {384, -76});
   engine::RectTransform* head = ui::CreateElement("SearchHead", root->Owner(), {0, 1}, {1, 1}, {0, -116}, {0, 0});
   ui::AddImage(head->Owner(), HEAD_COLOR);
@@ -377,7 +380,7 @@ void BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPane
   types->countryInfoPanel = panels.country;
   types->countrySelector = countries.countrySelector;
   view->searchTypeController = types;
-  BuildTypeButtons(head->Owner(), *types, *typeView);
+  auto typeButtons = BuildTypeButtons(head->Owner(), *types, *typeView);
 
   auto* swipe = head->Owner().AddComponent<CloseSearchPanel>();
   swipe->headSearchPanel = head;
@@ -399,11 +402,12 @@ void BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPane
     if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
   });
   head->Owner().SetActive(false);
+  return typeButtons;
 }
 
 }  // namespace
 
-PanelsManager* BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
+PanelLinks BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
   auto* manager = SceneObject::Create("PanelsManager")->AddComponent<PanelsManager>();
   const auto placements = ReadPlacements();
   InfoPanels panels;
@@ -417,8 +421,7 @@ PanelsManager* BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObjec
   countryTaps->countryInfoPanel = panels.country;
   countryTaps->countrySelector = countries.countrySelector;
   countryTaps->earth = &earth;
-  BuildSearch(canvas, countries, panels);
-  return manager;
+  return {panels.sights, panels.animals, panels.country, BuildSearch(canvas, countries, panels), manager};
 }
 
 }  // namespace scenes

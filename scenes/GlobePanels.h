@@ -1,15 +1,27 @@
 #pragma once
 // The information panels (sights, animals, countries) and the search panel of the main scene.
 
+#include <vector>
+
 #include "engine/SceneObject.h"
+#include "panels/AbstractInfoPanelController.h"
 #include "panels/PanelsManager.h"
+#include "panels/SearchTypeButton.h"
 #include "scenes/GlobeCountries.h"
 
 namespace scenes {
 
+// What the later parts reach: the three information panels, the search type buttons (countries,
+// sights, animals) and what keeps one panel open at a time.
+struct PanelLinks {
+  engine::Ref<AbstractInfoPanelController> sights, animals, country;
+  std::vector<engine::Ref<UI::Search::SearchTypeButton>> searchTypes;
+  engine::Ref<PanelsManager> manager;
+};
+
 // Builds them on the canvas; taps on the globe's objects and countries (caught by `catcher`) and
-// search results open them. Returns what keeps one panel open at a time, for later panels.
-PanelsManager* BuildPanels(engine::SceneObject& canvas, engine::SceneObject& catcher, engine::SceneObject& earth,
-                 const Countries& countries);
+// search results open them.
+PanelLinks BuildPanels(engine::SceneObject& canvas, engine::SceneObject& catcher, engine::SceneObject& earth,
+                       const Countries& countries);
 
 }  // namespace scenes

@@ -344,12 +344,12 @@ void BuildGlobeMainScene() {
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);
   BuildSettingsDrawer(canvas->Owner(), world);
-  PanelsManager* panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
+  const PanelLinks panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
-  BuildAchievements(canvas->Owner(), *panels);
+  BuildAchievements(canvas->Owner(), *panels.manager);
   scenes::BuildTipBanner(canvas->Owner());
-  BuildLayers(canvas->Owner(), objects, world.countries);
+  BuildLayers(canvas->Owner(), objects, world.countries, panels);
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
 }
