@@ -43,6 +43,11 @@ void FuzzRun::WriteData(const std::string& relative, std::string_view content) c
   WriteFile(data_ / relative, content);
 }
 
+void FuzzRun::RemoveResource(const std::string& relative) const {
+  std::error_code ignored;
+  std::filesystem::remove(resources_ / relative, ignored);
+}
+
 void FuzzRun::Start(const std::string& language) {
   engine::ApplicationOptions options;
   options.dataDir = data_;

@@ -22,6 +22,7 @@ class FuzzRun {
   void WriteResource(const std::string& relative, std::string_view content) const;
   void WriteStreaming(const std::string& relative, std::string_view content) const;
   void WriteData(const std::string& relative, std::string_view content) const;
+  void RemoveResource(const std::string& relative) const;
   const std::filesystem::path& DataDir() const { return data_; }
   // Starts the engine on the folders (again, after writing), ended at exit; Steps runs frames.
   void Start(const std::string& language = "English");
