@@ -13,14 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const LANGUAGES[] = {"EN", "RU", "AR", "ZZ"};
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  // NOTE: each achievement reads its stored state as it is read, so the store is open first.
+  run.Start();
+  engine::PrefStore::DeleteAll();
   AchievementsAsset asset;
   try {
     asset = AchievementsAsset::Parse(text, LANGUAGES[data[0] % 4]);
   } catch (const std::exception&) {
     return 0;  // a malformed asset: the screen logs it and shows no achievements
   }
-  run.Start();
-  engine::PrefStore::DeleteAll();
   engine::SceneObject* holder = engine::SceneObject::Create("Achievements");
   holder->SetActive(false);
   holder->AddComponent<PrefStoreSaveLoadHandler>()->targetViewModel = asset.flags;

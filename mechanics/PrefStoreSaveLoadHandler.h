@@ -6,6 +6,7 @@
 class PrefStoreSaveLoadHandler : public ViewModelSaveLoadHandler {
  public:
   void Save() override;
-  // Properties with a stored entry take it; the others keep their text.
+  // Properties with a stored entry of their type take it; the others (a damaged entry logged)
+  // keep their text.
   void Load() override;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/Device.h"
@@ -134,6 +135,40 @@ TEST_F(StoredPropertiesTest, AViewModelSavesWhenItsActivatorIsDisabledAndLoadsIn
   again->SetActive(true);
   EXPECT_EQ(next->GetInteger("killCount")->Value(), 3);
   EXPECT_EQ(next->GetInteger("deathCount")->Value(), 9);
+}
+
+TEST_F(StoredPropertiesTest, ADamagedStoredValueKeepsItsTextAndTheOthersLoad) {
+  const auto scrambled = [](const std::string& text) { return B64X::Encrypt(text, Device::UniqueIdentifier()); };
+  std::ifstream rows(std::string(TERRELLA_TESTS_DIR) + "/mechanics/inputs/damaged-stored-values.tsv");
+  std::string row;
+  while (std::getline(rows, row)) {
+    if (row.empty() || row[0] == '#') continue;
+    const std::string key = row.substr(0, row.find('\t')), stored = row.substr(row.find('\t') + 1);
+    auto model = std::make_shared<ViewModel>();
+    model->Add("found_lion", TypeVariant::Boolean);
+    model->Add("count", TypeVariant::Integer).SetValue("4");
+    model->Add("speed", TypeVariant::Float);
+    const std::string before = model->GetRawData().at(key);
+    PrefStore::DeleteAll();
+    PrefStore::SetString(scrambled(key), scrambled(stored));
+    PrefStore::SetString(scrambled(key == "speed" ? "count" : "speed"), scrambled(key == "speed" ? "7" : "2.5"));
+    SceneObject* object = SceneObject::Create("Stats");
+    object->SetActive(false);
+    object->AddComponent<PrefStoreSaveLoadHandler>()->targetViewModel = model;
+    object->SetActive(true);
+    EXPECT_EQ(model->GetRawData().at(key), before) << row;
+    EXPECT_EQ(model->GetRawData().at(key == "speed" ? "count" : "speed"), key == "speed" ? "7" : "2.5") << row;
+  }
+  PrefStore::DeleteAll();
+  PrefStore::SetString(scrambled("found_lion"), "not base64!");
+  auto model = std::make_shared<ViewModel>();
+  model->Add("found_lion", TypeVariant::Boolean);
+  SceneObject* object = SceneObject::Create("Stats");
+  object->SetActive(false);
+  object->AddComponent<PrefStoreSaveLoadHandler>()->targetViewModel = model;
+  object->SetActive(true);
+  EXPECT_FALSE(model->GetBoolean("found_lion")->Value());
+  EXPECT_TRUE(Logs().Contains("the stored value of \"found_lion\" is damaged, it keeps its text: not Base64"));
 }
 
 TEST_F(StoredPropertiesTest, TheDemonstrationCountsPressesAndSaysSo) {
