@@ -203,7 +203,7 @@ void BuildCheckboxPanel(SceneObject& canvas, const GlobeObjectGroups& objects, c
   engine::Ref<AbstractCanvasView> panelView(view);
   open->onClick.Subscribe([panelView] {
     if (!panelView) return;
-    panelView->Owner().ActiveSelf() ? panelView->CloseView() : panelView->ShowView();
+    panelView->IsOpen() ? panelView->CloseView() : panelView->ShowView();
     if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
   });
 }

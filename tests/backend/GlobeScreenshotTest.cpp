@@ -9,6 +9,7 @@
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
 #include "engine/Input.h"
+#include "engine/PrefStore.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -188,6 +189,15 @@ TEST_F(GlobeScreenshotTest, TheAnimalsLayerShowsAloneOnceItsButtonIsPressed) {
   EXPECT_LT(animals.sightRimPixels * 10, sights.sightRimPixels) << "no sight's badge is drawn";
   EXPECT_FALSE(FindObject("AnimalsLayerButton")->GetTransform().FindChild("NewMark")->Owner().ActiveSelf())
       << "the first press takes its novelty mark away";
+  // The check boxes: the panel opens, and a press on the sights' row hides every sight.
+  Shoot("layer-checkboxes", [] {
+    StopSpin();
+    FindObject("LayersButton")->GetComponent<Button>()->Press();
+    FindObject("LandmarksRow")->GetComponent<Button>()->Press();
+  });
+  EXPECT_TRUE(FindObject("LayersPanel"));
+  EXPECT_FALSE(FindObject("Eiffel Tower"));
+  EXPECT_EQ(PrefStore::GetInt("SightsObjectsActive", -1), 0);
 }
 
 TEST_F(GlobeScreenshotTest, FindingTheGiantPandaUnlocksItsAchievement) {
