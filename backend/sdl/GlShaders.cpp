@@ -1,5 +1,6 @@
 #include "backend/sdl/GlShaders.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/Log.h"
@@ -27,7 +28,8 @@ GLuint CompileStage(GLenum stage, const char* source) {
 }
 
 GlProgram Link(const char* vertex, const char* fragment) {
-  GlProgram program{glCreateProgram()};
+  GlProgram program;
+  program.id = glCreateProgram();
   const GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex), fs = CompileStage(GL_FRAGMENT_SHADER, fragment);
   glAttachShader(program.id, vs);
   glAttachShader(program.id, fs);
@@ -133,6 +135,14 @@ out vec4 outColor;
 void main() { outColor = vec4(vec3(0.55 + 0.45 * vBrightness), 1.0); })";
 
 }  // namespace
+
+GLint GlProgram::Uniform(const char* name) const {
+  for (const auto& [known, location] : uniforms_)
+    if (known == name || std::strcmp(known, name) == 0) return location;
+  const GLint location = glGetUniformLocation(id, name);
+  uniforms_.emplace_back(name, location);
+  return location;
+}
 
 GlProgram CompileSpriteProgram() { return Link(SPRITE_VS, SPRITE_FS); }
 GlProgram CompileMeshProgram() { return Link(MESH_VS, MESH_FS); }

@@ -3,11 +3,19 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+#include <vector>
+
 namespace backend {
 
 struct GlProgram {
   GLuint id = 0;
-  GLint Uniform(const char* name) const { return glGetUniformLocation(id, name); }
+  // The uniform's location, asked of the driver once a name (a draw sets several every call);
+  // the name is a literal, kept as it is.
+  GLint Uniform(const char* name) const;
+
+ private:
+  mutable std::vector<std::pair<const char*, GLint>> uniforms_;
 };
 
 // Flat 2D and billboard drawing of draw-list vertices: a texture that is a picture (its size in
