@@ -1,6 +1,10 @@
 #include "app/UserSettings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/Definitions.h"
+#include "app/SettingsConfig.h"
 #include "engine/PerRun.h"
 #include "engine/PrefStore.h"
 
@@ -12,9 +16,13 @@ struct Events {
 Events& E() { return engine::PerRun<Events>(); }
 }  // namespace
 
-// A volume is a fraction; anything else in the store is damage and reads as silence.
-float SoundVolume() { return engine::PrefStore::GetFloat(Definitions::SOUND_VOLUME_PREFS_KEY, 0, 0, 1); }
-float MusicVolume() { return engine::PrefStore::GetFloat(Definitions::MUSIC_VOLUME_PREFS_KEY, 0, 0, 1); }
+float ReadVolume(const char* key, float defaultValue) {
+  const float value = engine::PrefStore::GetFloat(key, defaultValue);
+  return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : defaultValue;
+}
+
+float SoundVolume() { return ReadVolume(Definitions::SOUND_VOLUME_PREFS_KEY, SettingsConfig::Shipped()->SoundVolume); }
+float MusicVolume() { return ReadVolume(Definitions::MUSIC_VOLUME_PREFS_KEY, SettingsConfig::Shipped()->MusicVolume); }
 
 void SetSoundVolume(float volume) {
   engine::PrefStore::SetFloat(Definitions::SOUND_VOLUME_PREFS_KEY, volume);

@@ -41,6 +41,8 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
   S().request = std::make_pair(Resolution{std::max(1, width), std::max(1, height), 0}, fullScreen);
 }
 
+bool Screen::IsResolutionRequested() { return S().request.has_value(); }
+
 std::optional<std::pair<Screen::Resolution, bool>> Screen::TakeResolutionRequest() {
   return std::exchange(S().request, std::nullopt);
 }

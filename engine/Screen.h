@@ -29,6 +29,7 @@ void SetResolutions(std::vector<Resolution> modes);
 bool IsFullScreen();
 // Asks for a window size, in exclusive full screen or not; the backend applies it next frame.
 void SetResolution(int width, int height, bool fullScreen);
+bool IsResolutionRequested();
 // The request not yet applied, taken by the backend.
 std::optional<std::pair<Resolution, bool>> TakeResolutionRequest();
 void SetFullScreenState(bool fullScreen);

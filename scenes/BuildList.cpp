@@ -6,13 +6,16 @@
 #include "services/consent/GDPRStart.h"
 #include "scenes/DesktopWindows.h"
 #include "scenes/GlobeScene.h"
+#include "scenes/GlobeSettings.h"
 #include "scenes/ServiceTable.h"
 
 namespace scenes {
 namespace {
 
 void BuildSceneCustomCode() {
-  // The consent window and its start come first: start-up may end while the manager is created.
+  // The consent window, its start and the cover come first: start-up may end while the manager
+  // is created.
+  BuildSceneBlackout();
   BuildConsentWindow();
   engine::SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
   auto* manager = engine::SceneObject::Create("VornResourcesManager")->AddComponent<VornResourcesManager>();

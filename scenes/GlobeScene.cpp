@@ -21,15 +21,12 @@
 #include "globe/EarthRotationController.h"
 #include "globe/EarthRotationModel.h"
 #include "globe/EarthRotationSliderView.h"
-#include "globe/EarthSensitivityRotation.h"
-#include "globe/EarthSpeedRotationController.h"
 #include "globe/GlobeNightLook.h"
 #include "globe/InputEarthRotation.h"
 #include "globe/KeyboardEarthRotation.h"
 #include "globe/NightModeButtonView.h"
 #include "globe/NightmodeButton.h"
 #include "globe/NightmodeSceneLightningController.h"
-#include "globe/SliderController.h"
 #include "globe/StaticRotation.h"
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
@@ -41,6 +38,7 @@
 #include "scenes/GlobeObjects.h"
 #include "scenes/AchievementsScreen.h"
 #include "scenes/GlobePanels.h"
+#include "scenes/GlobeSettings.h"
 #include "scenes/DesktopWindows.h"
 #include "services/analytics/EventLogger.h"
 #include "services/rateus/ControllerRateUs.h"
@@ -52,8 +50,6 @@
 #include "scenes/LocalizedLabel.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
-#include "ui/SoundPlayer.h"
-#include "app/UserSettings.h"
 
 namespace scenes {
 namespace {
@@ -67,7 +63,7 @@ constexpr float EARTH_RADIUS = 100;
 
 // Icon glyphs of the icon font.
 constexpr char32_t ICON_PLUS = 0xF067, ICON_MINUS = 0xF068, ICON_PAUSE = 0xF04C, ICON_PLAY = 0xF04B;
-constexpr char32_t ICON_MOON = 0xF186, ICON_SUN = 0xF185, ICON_COG = 0xF013, ICON_STAR = 0xF005;
+constexpr char32_t ICON_MOON = 0xF186, ICON_SUN = 0xF185, ICON_STAR = 0xF005;
 constexpr char32_t ICON_COFFEE = 0xF0F4, ICON_CLOUD = 0xF0C2;
 
 struct World {
@@ -135,21 +131,6 @@ World BuildWorld() {
   lighting->daymodeLighning = day;
   lighting->nightmodeLightning = night;
   return w;
-}
-
-void BuildSound() {
-  SceneObject* sound = SceneObject::Create("SoundPlayer");
-  auto* music = sound->AddComponent<engine::AudioSource>();
-  music->clip = {"world/sounds/music_loop.wav"};
-  music->loop = true;
-  music->volume = UserSettings::MusicVolume();
-  music->playOnCreate = true;
-  auto* clicks = sound->AddComponent<engine::AudioSource>();
-  auto* player = sound->AddComponent<SoundPlayer>();
-  player->musicAudiosource = music;
-  player->soundsAudiosource = clicks;
-  player->clickOpenAudioClip = {"world/sounds/click_open.wav"};
-  player->clickCloseAudioClip = {"world/sounds/click_close.wav"};
 }
 
 // The tap catcher: behind every other control, over the whole screen.
@@ -239,49 +220,6 @@ void BuildButtons(SceneObject& canvas, World& w) {
   spinButton->Owner().AddComponent<engine::KeyShortcut>()->keys = {engine::Key::Space};
 }
 
-void BuildSettingsDrawer(SceneObject& canvas, World& w) {
-  engine::RectTransform* drawer = ui::CreateElement("SettingsDrawer", canvas, {0, 1}, {0, 1}, {14, -326}, {334, -72});
-  ui::AddImage(drawer->Owner(), ui::PANEL_COLOR);
-  drawer->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;  // closed at start, without a fade
-  auto* content = drawer->Owner().AddComponent<AbstractRendererView>();
-  auto* panel = drawer->Owner().AddComponent<AbstractCanvasView>();
-  panel->content = content;
-  panel->closeOnPressOutside = true;
-  struct Row {
-    const char* name;
-    const char* key;
-    float top;
-  };
-  const Row rows[] = {{"SpeedSlider", "settings_spin_speed", -50},
-                      {"SensitivitySlider", "settings_drag_sensitivity", -120},
-                      {"RotationSlider", "settings_turn_globe", -190}};
-  engine::RectTransform* title = ui::CreateElement("Title", drawer->Owner(), {0, 1}, {1, 1}, {18, -42}, {-18, -10});
-  ui::AddLocalizedLabel(title->Owner(), "settings_title", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
-  engine::Slider* sliders[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    engine::RectTransform* caption =
-        ui::CreateElement("Caption", drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 26}, {-18, rows[i].top});
-    ui::AddLocalizedLabel(caption->Owner(), rows[i].key, 16, engine::TextAnchor::MiddleLeft);
-    sliders[i] = ui::CreateSlider(rows[i].name, drawer->Owner(), {0, 1}, {1, 1}, {18, rows[i].top - 50},
-                                  {-18, rows[i].top - 38});
-  }
-  sliders[0]->SetRange(0, 30);
-  sliders[0]->Owner().AddComponent<EarthSpeedRotationController>()->slider = sliders[0];
-  sliders[1]->SetRange(0, 2);
-  sliders[1]->Owner().AddComponent<EarthSensitivityRotation>()->slider = sliders[1];
-  auto* turn = sliders[2]->Owner().AddComponent<SliderController>();
-  turn->slider = sliders[2];
-  turn->earthRotationModel = w.model;
-
-  engine::Button* open = ui::CreateIconButton("SettingsButton", canvas, {0, 1}, {126, -62}, {174, -14}, ICON_COG);
-  engine::Ref<AbstractCanvasView> view(panel);
-  open->onClick.Subscribe([view] {
-    if (!view) return;
-    view->Owner().ActiveSelf() ? view->CloseView() : view->ShowView();
-    if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
-  });
-}
-
 void BuildFrame(SceneObject& canvas) {
   // Under the right end of the time bar: clear of the corner controls at every window size.
   engine::RectTransform* version = ui::CreateElement("VersionLabel", canvas, {0.8f, 0}, {0.8f, 0}, {-220, 4}, {0, 24});
@@ -290,8 +228,8 @@ void BuildFrame(SceneObject& canvas) {
   engine::Button* exit = ui::CreateIconButton("ExitButton", canvas, {1, 1}, {-62, -62}, {-14, -14}, 0xF00D);
   auto* quitter = exit->Owner().AddComponent<ApplicationQuitter>();
   quitter->exitBtn = exit;
-  // The quit pop-up is not part of this build yet, so the button quits at once.
-  quitter->isDirectExit = true;
+  // Asks first, through the quit pop-up.
+  quitter->isDirectExit = false;
 }
 
 // The "no internet" alert: a window in the middle that closes by itself.
@@ -330,7 +268,7 @@ void BuildGlobeMainScene() {
   app->AddComponent<SetTargetFPS>();
   app->AddComponent<FullScreenKey>();
   SceneObject::Create("QuitManager")->AddComponent<QuitManager>();
-  BuildSound();
+  BuildAudio();
   BuildRateUs();
 
   World world = BuildWorld();
@@ -343,13 +281,15 @@ void BuildGlobeMainScene() {
   BuildZoom(canvas->Owner(), world);
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);
-  BuildSettingsDrawer(canvas->Owner(), world);
+  BuildSettingsPanel(canvas->Owner(), world.model);
   const PanelLinks panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
   BuildAchievements(canvas->Owner(), *panels.manager);
   scenes::BuildTipBanner(canvas->Owner());
   BuildLayers(canvas->Owner(), objects, world.countries, panels);
+  BuildPopups(canvas->Owner());
+  BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
 }

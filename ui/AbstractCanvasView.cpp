@@ -1,22 +1,13 @@
 #include "ui/AbstractCanvasView.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "app/QuitManager.h"
 #include "engine/Input.h"
-#include "engine/PerRun.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/EscapeOrder.h"
 
 namespace {
-
-// The open panels, in the order they opened.
-struct OpenViews {
-  std::vector<engine::Ref<AbstractCanvasView>> views;
-};
-std::vector<engine::Ref<AbstractCanvasView>>& Open() { return engine::PerRun<OpenViews>().views; }
 
 bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
   for (const engine::Transform* t = &object.GetTransform(); t; t = t->Parent())
@@ -28,17 +19,20 @@ bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& ance
 
 void AbstractCanvasView::OnCreate() {
   Listen(QuitManager::OnEscape(), [this](bool& handled) {
-    auto& open = Open();
-    std::erase_if(open, [](const auto& view) { return !view; });
-    if (handled || open.empty() || open.back().Get() != this) return;
-    CloseView();
+    if (handled || !closeOnEscape || !EscapeOrder::IsLast(*this)) return;
+    Dismiss();
     handled = true;
   });
   SetVisible(isActiveOnStart);
 }
 
 void AbstractCanvasView::OnUpdate() {
-  if (closeOnPressOutside && IsOpen() && PressedOutside()) CloseView();
+  if (closeOnPressOutside && IsOpen() && PressedOutside()) Dismiss();
+}
+
+void AbstractCanvasView::Dismiss() {
+  CloseView();
+  Dismissed.Raise();
 }
 
 void AbstractCanvasView::OnDestroy() {
@@ -46,15 +40,9 @@ void AbstractCanvasView::OnDestroy() {
   SetOpen(false);
 }
 
-bool AbstractCanvasView::IsOpen() const {
-  const auto& open = Open();
-  return std::find(open.begin(), open.end(), this) != open.end();
-}
-
 void AbstractCanvasView::SetOpen(bool open) {
-  auto& views = Open();
-  std::erase_if(views, [this](const auto& view) { return !view || view.Get() == this; });
-  if (open) views.emplace_back(this);
+  open_ = open;
+  open && closeOnEscape ? EscapeOrder::Opened(*this) : EscapeOrder::Closed(*this);
 }
 
 bool AbstractCanvasView::PressedOutside() const {

@@ -13,25 +13,32 @@ class AbstractCanvasView : public engine::Component {
   bool isActiveOnStart = false;
   // Closes when the pointer presses outside the panel on anything but a button.
   bool closeOnPressOutside = false;
+  // Takes part in the Escape order (a screen cover does not).
+  bool closeOnEscape = true;
   // Raised after the panel has been deactivated.
   engine::Event<> CanvasClosed;
+  // Raised after Escape or a press outside has closed the panel.
+  engine::Event<> Dismissed;
 
   virtual void ShowView();
   virtual void CloseView();
   virtual void SetVisible(bool visible);
   void DisablePanel();
   // Open and not closing.
-  bool IsOpen() const;
+  bool IsOpen() const { return open_; }
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  // Enters or leaves the Escape order.
+  void SetOpen(bool open);
 
  private:
-  void SetOpen(bool open);
+  void Dismiss();
   bool PressedOutside() const;
 
+  bool open_ = false;
   // Set while a close waits for the content's fade to end.
   engine::Subscription disableOnEnd_;
 };

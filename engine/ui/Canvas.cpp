@@ -30,6 +30,18 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
   return roots;
 }
 
+Canvas* Canvas::TopModal() {
+  const std::vector<Canvas*> canvases = InDrawOrder();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    if ((*it)->modal) return *it;
+  return nullptr;
+}
+
+bool Canvas::KeyboardReaches(const SceneObject& object) {
+  const Canvas* modal = TopModal();
+  return !modal || object.GetTransform().IsChildOf(modal->GetTransform()) || &object == &modal->Owner();
+}
+
 namespace {
 
 // Walks the enabled groups from the object up; stops after a group that ignores its parents.

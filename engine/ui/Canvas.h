@@ -18,10 +18,16 @@ class Canvas : public Component {
   float matchWidthOrHeight = 0.5f;
   float minScale = 0.75f;
   float maxScale = 2;
+  // A dialog: while it is drawn, the keyboard (focus, shortcuts) reaches only its buttons.
+  bool modal = false;
 
   float ScaleFactor() const;
   // Canvases of the loaded scenes that are active, lowest sort order first (drawn first).
   static std::vector<Canvas*> InDrawOrder();
+  // The top-most modal canvas drawn now, or null.
+  static Canvas* TopModal();
+  // Whether the keyboard may reach the object: no modal canvas is drawn, or it is inside it.
+  static bool KeyboardReaches(const SceneObject& object);
 
  protected:
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/KeyShortcut.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextInput.h"
 
@@ -16,7 +17,7 @@ void KeyShortcut::OnUpdate() {
   for (Key key : keys) {
     if (!Input::KeyWentDown(key)) continue;
     if (!button) button = Owner().GetComponent<Button>();
-    if (button) button->Press();
+    if (button && Canvas::KeyboardReaches(button->Owner())) button->Press();
     return;
   }
 }

@@ -13,10 +13,12 @@
 namespace engine {
 namespace {
 
+// Shown, pressable and not under a dialog.
 bool Visible(const Button& button) {
-  if (!button.IsActiveAndEnabled() || !button.IsInteractable()) return false;
+  if (!button.IsActiveAndEnabled() || !button.IsInteractable() || !Canvas::KeyboardReaches(button.Owner())) return false;
   const auto* rect = button.Owner().GetComponent<RectTransform>();
-  return rect && CanvasGroup::EffectiveAlpha(button.Owner()) > 0.05f && rect->ScreenRect().width > 0;
+  const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  return canvas && canvas->IsActiveAndEnabled() && CanvasGroup::EffectiveAlpha(button.Owner()) > 0.05f && rect->ScreenRect().width > 0;
 }
 
 }  // namespace
@@ -24,7 +26,8 @@ bool Visible(const Button& button) {
 std::vector<Button*> KeyboardFocus::Candidates() {
   std::vector<Button*> buttons;
   for (Component* c : AllComponents())
-    if (auto* button = dynamic_cast<Button*>(c); button && Visible(*button)) buttons.push_back(button);
+    if (auto* button = dynamic_cast<Button*>(c); button && Visible(*button))
+      buttons.push_back(button);
   // Rows a few pixels apart count as one row.
   std::stable_sort(buttons.begin(), buttons.end(), [](Button* a, Button* b) {
     const Rect ra = a->Owner().GetComponent<RectTransform>()->ScreenRect();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "app/BoolPrefStore.h"
@@ -33,8 +34,8 @@ TEST_F(SettingsTest, FlagsWriteTheirDefaultOnFirstRead) {
 TEST_F(SettingsTest, VolumesStoreBeforeTheyAnnounce) {
   float seen = -1;
   UserSettings::MusicVolumeChanged().Subscribe([&] { seen = UserSettings::MusicVolume(); });
-  EXPECT_EQ(UserSettings::MusicVolume(), 0) << "0 until the slider is moved";
-  EXPECT_EQ(SettingsConfig::Shipped()->MusicVolume, 0.5f) << "what the slider shows meanwhile";
+  EXPECT_EQ(SettingsConfig::Shipped()->MusicVolume, 0.5f);
+  EXPECT_EQ(UserSettings::MusicVolume(), 0.5f) << "never stored: what the slider shows";
   UserSettings::SetMusicVolume(0.7f);
   EXPECT_FLOAT_EQ(seen, 0.7f);
   EXPECT_FLOAT_EQ(PrefStore::GetFloat("music"), 0.7f);
@@ -45,13 +46,18 @@ TEST_F(SettingsTest, VolumesStoreBeforeTheyAnnounce) {
   EXPECT_FLOAT_EQ(UserSettings::SoundVolume(), 0.2f);
 }
 
-TEST_F(SettingsTest, ADamagedStoredVolumeReadsAsSilence) {
-  for (const float damaged : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3.0f, -0.5f}) {
-    PrefStore::SetFloat("music", damaged);
-    PrefStore::SetFloat("sound", damaged);
-    EXPECT_EQ(UserSettings::MusicVolume(), 0) << damaged;
-    EXPECT_EQ(UserSettings::SoundVolume(), 0) << damaged;
+TEST_F(SettingsTest, ADamagedStoredVolumeReadsWithinTheRange) {
+  const struct {
+    float stored;
+    float read;
+  } cases[] = {{1.7f, 1}, {3, 1}, {-0.5f, 0}, {0.25f, 0.25f},
+               {std::numeric_limits<float>::quiet_NaN(), 1}, {std::numeric_limits<float>::infinity(), 1}};
+  for (const auto& c : cases) {
+    PrefStore::SetFloat("sound", c.stored);
+    EXPECT_FLOAT_EQ(UserSettings::SoundVolume(), c.read) << c.stored;
   }
+  PrefStore::SetString("music", "loud");
+  EXPECT_FLOAT_EQ(UserSettings::MusicVolume(), 0.5f) << "a text reads as the default";
 }
 
 TEST_F(SettingsTest, EachSessionsCounterCountsARun) {

@@ -138,10 +138,15 @@ TEST_F(StartupTest, TheShippedBuildListStartsAndCountsTheRun) {
   EXPECT_EQ(Time::TargetFrameRate(), 60);
   Step();
   EXPECT_EQ(FindObject("VersionLabel")->GetComponent<Text>()->text, "served") << "quotes taken off";
-  const Vector2 exit = FindObject("ExitButton")->GetComponent<RectTransform>()->ScreenRect().Center();
-  PressAt(exit);
-  Release();
-  Step();
+  Step(30);  // the cover over the start has lifted
+  auto press = [this](const char* name) {
+    PressAt(FindObject(name)->GetComponent<RectTransform>()->ScreenRect().Center());
+    Release();
+    Step();
+  };
+  press("ExitButton");
+  EXPECT_FALSE(Application::IsQuitRequested()) << "the exit button asks first";
+  press("QuitButton");
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 

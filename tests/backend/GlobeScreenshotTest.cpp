@@ -22,6 +22,8 @@
 #include "globe/NightmodeSceneLightningController.h"
 #include "globe/StaticRotation.h"
 #include "globe/ZoomController.h"
+#include "app/QuitManager.h"
+#include "ui/SettingsPanelController.h"
 #include "scenes/GlobeScene.h"
 #include "tests/harness/EngineTest.h"
 
@@ -77,13 +79,14 @@ Stats Measure(const std::filesystem::path& file) {
 
 class GlobeScreenshotTest : public testing_support::EngineTest {
  protected:
-  // The shipped resources, so the globe carries its objects and their names.
+  // The shipped resources, so the globe carries its objects and their names, in the language asked.
   engine::ApplicationOptions Options() const override {
     engine::ApplicationOptions options = EngineTest::Options();
     options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
+    options.language = language;
     return options;
   }
-  Stats Shoot(const char* name, std::function<void()> prepare, int frames = 60) {
+  Stats Shoot(const char* name, std::function<void()> prepare, int frames = 60, int width = 1280, int height = 720) {
     Restart();
     SceneManager::SetBuildList({{"GlobeMainScene", [prepare] {
                                    scenes::BuildGlobeMainScene();
@@ -94,11 +97,14 @@ class GlobeScreenshotTest : public testing_support::EngineTest {
     backend::PlatformOptions options;
     options.headless = true;
     options.frames = frames;
+    options.width = width;
+    options.height = height;
     options.screenshot = (keep ? std::filesystem::path(keep) : Temp().Path()) / (std::string("globe-") + name + ".png");
     options.assetsRoot = TERRELLA_ASSETS_DIR;
     EXPECT_EQ(backend::RunWithWindow(options), 0);
     return Measure(options.screenshot);
   }
+  std::string language = "English";
 };
 
 void StopSpin() { FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true); }
@@ -141,17 +147,36 @@ class Typist : public Component {
   std::size_t next_ = 0;
 };
 
-TEST_F(GlobeScreenshotTest, TabShowsAFocusRingAndEnterOpensTheSettingsDrawer) {
+TEST_F(GlobeScreenshotTest, TabShowsAFocusRingAndEnterOpensTheSettingsPanel) {
   Shoot("focus", [] {
     StopSpin();
-    // Night mode, the spin, then the settings button; Enter opens the drawer.
+    // Night mode, the spin, then the settings button; Enter opens the panel.
     SceneObject::Create("Typist")->AddComponent<Typist>(std::vector{Key::Tab, Key::Tab, Key::Tab, Key::Return});
   });
   auto* focus = FindObjectOfType<KeyboardFocus>();
   ASSERT_NE(focus, nullptr);
   ASSERT_NE(focus->Focused(), nullptr);
   EXPECT_EQ(focus->Focused()->Owner().Name(), "SettingsButton");
-  EXPECT_TRUE(FindObject("SettingsDrawer")) << "open, so found among the active objects";
+  EXPECT_TRUE(FindObject("SettingsPanel")) << "open, so found among the active objects";
+}
+
+TEST_F(GlobeScreenshotTest, TheSettingsAndTheQuitQuestionDimTheGlobeInEachLanguage) {
+  const struct {
+    const char* language;
+    int width, height;
+  } cases[] = {{"English", 1280, 720}, {"German", 800, 600}, {"Japanese", 450, 700}};
+  for (const auto& c : cases) {
+    language = c.language;
+    const std::string name = std::string("settings-") + c.language + "-" + std::to_string(c.width);
+    const Stats open = Shoot(name.c_str(), [] {
+      StopSpin();
+      FindObjectOfType<SettingsPanelController>()->Open();
+      QuitManager::OnPopupCall().Raise();
+    }, 60, c.width, c.height);
+    EXPECT_GT(open.globeBrightness, 5) << c.language << ": the question's window is drawn over the globe";
+    EXPECT_LT(open.litShare, 0.5f) << c.language << ": the globe is dimmed behind the question";
+    EXPECT_TRUE(FindObject("SettingsPanel")) << c.language;
+  }
 }
 
 TEST_F(GlobeScreenshotTest, EuropeZoomedInShowsItsObjectsApartAndATappedSightSelected) {

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-// Opens the settings drawer once the scene has started: Tab to its button, then Enter.
+// Opens the settings panel once the scene has started: Tab to its button, then Enter.
 class Opener : public Component {
  protected:
   void OnStart() override { FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true); }
@@ -81,7 +81,7 @@ class LanguageScreenshotTest : public testing_support::EngineTest {
     EXPECT_EQ(backend::RunWithWindow(options), 0);
     return options.screenshot;
   }
-  // The text the drawer's title shows.
+  // The text the panel's title shows.
   std::string Title() const {
     for (Text* text : FindObjectsOfType<Text>())
       if (text->Owner().GetTransform().Parent() && text->Owner().GetTransform().Parent()->Owner().Name() == "Title")
@@ -94,14 +94,15 @@ class LanguageScreenshotTest : public testing_support::EngineTest {
 };
 
 TEST_F(LanguageScreenshotTest, ArabicSettingsReadRightToLeftAndChineseInChinese) {
-  // The drawer spans x 14–334 from the top left; its title row is y 10–42 below the top.
+  // The panel spans x 14–354 from the top left; its title, y 10–42 below the top, ends at x 294,
+  // before the close button.
   const auto arabic = Shoot("Arabic");
   EXPECT_EQ(Title(), Bidi::MarkVisual(Bidi::ShapeArabic("الإعدادات", false, false)));
-  const auto [arabicLeft, arabicRight] = InkSides(arabic, 14, 82, 334, 114);
+  const auto [arabicLeft, arabicRight] = InkSides(arabic, 14, 82, 294, 114);
   EXPECT_GT(arabicRight, arabicLeft * 4) << "the Arabic title stands at the right";
   const auto chinese = Shoot("ChineseSimplified");
   EXPECT_EQ(Title(), "设置");
-  const auto [chineseLeft, chineseRight] = InkSides(chinese, 14, 82, 334, 114);
+  const auto [chineseLeft, chineseRight] = InkSides(chinese, 14, 82, 294, 114);
   EXPECT_GT(chineseLeft, chineseRight * 4) << "the Chinese title stands at the left";
 }
 

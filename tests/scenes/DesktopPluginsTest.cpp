@@ -57,8 +57,9 @@ TEST_F(DesktopPluginsTest, ARunIsBracketedInTheJournalUnlessAnalyticsIsOff) {
     lines.push_back(line);
   }
   unsetenv("TERRELLA_CONFIG_SERVICE");
+  // "Event": the help pop-up closes itself, and says so, when it is created.
   EXPECT_EQ(lines, (std::vector<std::string>{"gcc.inited lumo_behaviour: 1", "gcc.inited offers: 1",
-                                             "gcc.inited balance: 1", "gdpr.show", "start.session", "end.session"}));
+                                             "gcc.inited balance: 1", "gdpr.show", "start.session", "Event", "end.session"}));
 }
 
 // With the shipped settings no service is asked, and start-up ends while the first scene is built.

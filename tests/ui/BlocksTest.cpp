@@ -46,7 +46,7 @@ class Box : public AbstractCheckbox {
 
 TEST_F(BlocksTest, ClicksFollowTheSoundVolume) {
   player->PlayOpenClick();
-  EXPECT_TRUE(clicks->TakeOneShots().empty()) << "\"sound\" never written reads 0: silent";
+  EXPECT_FLOAT_EQ(clicks->TakeOneShots().at(0).volume, 1) << "\"sound\" never written: the slider's 1";
   UserSettings::SetSoundVolume(0.5f);
   player->PlayCloseClick();
   const auto shots = clicks->TakeOneShots();

@@ -103,3 +103,35 @@ TEST_F(KeyboardTest, ASliderHandleDarkensWhileHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyboardTest, AModalCanvasKeepsTheFocusAndTheShortcutsToItsOwnButtons) {
+  Button* below = MakeButton("below", {10, 500});
+  below->Owner().AddComponent<KeyShortcut>()->keys = {Key::Space};
+  SceneObject* dialogObject = SceneObject::Create("Dialog");
+  dialogObject->AddComponent<RectTransform>();
+  auto* dialog = dialogObject->AddComponent<Canvas>();
+  dialog->scaleFactor = 1;
+  dialog->sortOrder = 5;
+  dialog->modal = true;
+  for (const char* name : {"quit", "cancel"}) {
+    Button* button = MakeButton(name, {std::string(name) == "quit" ? 100.0f : 300.0f, 200});
+    button->GetTransform().SetParent(&dialogObject->GetTransform(), false);
+  }
+  auto* focus = Element("Focus", nullptr, {0, 0}, {1, 1}, {0, 0}, {0, 0}, false)->Owner().AddComponent<KeyboardFocus>();
+  Step();
+  std::vector<std::string> order;
+  for (int i = 0; i < 3; ++i) {
+    Tap(Key::Tab);
+    order.push_back(focus->Focused()->Owner().Name());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"quit", "cancel", "quit"}));
+  Tap(Key::Space);
+  EXPECT_TRUE(pressed.empty()) << "the shortcut of a button under the dialog waits";
+  dialog->SetEnabled(false);
+  Tap(Key::Space);
+  EXPECT_EQ(pressed, std::vector<std::string>{"below"});
+}
+
+}  // namespace

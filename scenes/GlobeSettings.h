@@ -1,0 +1,25 @@
+#pragma once
+// The settings panel, the pop-ups, the quit question, the music and the sounds of the main
+// scene, and the cover over the screen while the scenes change.
+
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+namespace Earth::Rotation {
+class EarthRotationModel;
+}
+
+namespace scenes {
+
+// The music, the clicks, the effect volumes and the ship far out at sea.
+void BuildAudio();
+// The settings panel with its open button in the top row; the rotation slider turns `model`.
+void BuildSettingsPanel(engine::SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model);
+// The help pop-up and the task pop-up, with their buttons at the lower left.
+void BuildPopups(engine::SceneObject& canvas);
+// The quit question on a dialog canvas of its own.
+void BuildQuitPopup();
+// The cover kept across the scene changes until the main scene has loaded.
+void BuildSceneBlackout();
+
+}  // namespace scenes

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "app/SettingsConfig.h"
+#include "engine/Event.h"
+#include "ui/AbstractSlider.h"
+
+// The sound slider: starts from the stored "sound" (the settings' default when never stored),
+// stores each change through the user settings and announces it.
+class SoundValueController : public AbstractSlider {
+ public:
+  std::shared_ptr<const SettingsConfig> settingsConfig = SettingsConfig::Shipped();
+  static engine::Event<float>& OnSoundVolumeChanged();
+
+ protected:
+  void OnStart() override;
+  void OnValueChanged(float value) override;
+};
