@@ -1,5 +1,6 @@
 // The achievements asset (flags, achievements, conditions, texts per language) read as the
-// achievements screen reads it, then wired as that screen wires it and every flag raised once.
+// achievements screen reads it, then wired as that screen wires it, every flag raised once and
+// the flags saved.
 
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
@@ -7,6 +8,7 @@
 #include "mechanics/Achievements.h"
 #include "mechanics/AchievementsAsset.h"
 #include "mechanics/PrefStoreSaveLoadHandler.h"
+#include "mechanics/ViewModelSaveActivator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzz::FuzzRun run;
@@ -24,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine::SceneObject* holder = engine::SceneObject::Create("Achievements");
   holder->SetActive(false);
-  holder->AddComponent<PrefStoreSaveLoadHandler>()->targetViewModel = asset.flags;
+  auto* store = holder->AddComponent<PrefStoreSaveLoadHandler>();
+  store->targetViewModel = asset.flags;
+  holder->AddComponent<DisabledViewModelSaveActivator>()->viewModelSaveLoadHandler = store;
   auto* achievements = holder->AddComponent<Achievements>();
   achievements->achievements = asset.achievements;
   achievements->targetStats = asset.flags;
@@ -34,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     achievement->TryUnlock();
   }
   run.Steps(1);
+  holder->SetActive(false);  // saves the flags, as the scene closing does
   return 0;
 }
