@@ -57,7 +57,7 @@ AchievementsView* BuildPopup(engine::SceneObject& canvas, const std::string& tit
 }
 
 // The list of every achievement, its picture once unlocked (a lock until then), opened from a
-// trophy button beside the settings button.
+// trophy button beside the search button.
 void BuildList(engine::SceneObject& canvas, const AchievementsAsset& asset, PanelsManager& panels,
                AbstractCanvasView& popup) {
   engine::RectTransform* frame =
@@ -88,7 +88,7 @@ void BuildList(engine::SceneObject& canvas, const AchievementsAsset& asset, Pane
   auto* controller = frame->Owner().AddComponent<AchievementsPanel>();
   controller->maximizePopup = group;
   controller->panelView = panel;
-  engine::Button* open = ui::CreateIconButton("AchievementsButton", canvas, {0, 1}, {182, -62}, {230, -14}, ICON_TROPHY);
+  engine::Button* open = ui::CreateIconButton("AchievementsButton", canvas, {1, 1}, {-174, -62}, {-126, -14}, ICON_TROPHY);
   panels.panels.emplace_back(controller);
   engine::Ref<AchievementsPanel> shown(controller);
   engine::Ref<PanelsManager> others(&panels);

@@ -125,7 +125,7 @@ void BuildTipBanner(SceneObject& canvas) {
   holder.SetActive(false);
   SceneObject& timer = ui::CreateFill("TipTimer", holder)->Owner();
   timer.SetActive(false);
-  SceneObject& banner = ui::CreateElement("TipBanner", timer, {0.5f, 1}, {0.5f, 1}, {-270, -96}, {270, -14})->Owner();
+  SceneObject& banner = ui::CreateElement("TipBanner", timer, {0.5f, 0}, {0.5f, 0}, {-270, 92}, {270, 174})->Owner();
   banner.SetActive(false);
   AddLooks(banner);
   AddIcon(banner);
