@@ -53,7 +53,10 @@ TEST_F(DesktopPluginsTest, ARunIsBracketedInTheJournalUnlessAnalyticsIsOff) {
   std::vector<std::string> lines;
   for (const auto& record : AnalyticsManager::AnalyticsJournal::Read(journal)) {
     std::string line = record.name;
-    if (record.name == "gcc.inited") line += " " + nlohmann::json::parse(record.data).at("version_config").get<std::string>();
+    if (record.name == "gcc.inited") {
+      line += ' ';
+      line += nlohmann::json::parse(record.data).at("version_config").get<std::string>();
+    }
     lines.push_back(line);
   }
   unsetenv("TERRELLA_CONFIG_SERVICE");
