@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "tests/harness/EngineTest.h"
 #include "ui/ChangeResolutionButton.h"
-#include "ui/LayoutElementByAspectRatio.h"
+#include "ui/LayoutElementByRatio.h"
 #include "ui/ScreenResolutionController.h"
 #include "ui/ScreenResolutionView.h"
 #include "ui/TextController_.h"
@@ -72,7 +72,7 @@ TEST_F(ScreenAdaptationTest, WithoutDisplayModesTheChooserShowsTheSizeAndTheStep
 }
 
 TEST_F(ScreenAdaptationTest, AspectModesSetOnePreferredSizeAndUnsetTheOther) {
-  using Mode = LayoutElementByAspectRatio::AspectMode;
+  using Mode = LayoutElementByRatio::AspectMode;
   const struct {
     Mode mode;
     float aspect;
@@ -89,7 +89,7 @@ TEST_F(ScreenAdaptationTest, AspectModesSetOnePreferredSizeAndUnsetTheOther) {
     auto* element = o->AddComponent<LayoutElement>();
     element->preferredWidth = element->preferredHeight = 7;
     o->SetActive(false);
-    auto* ratio = o->AddComponent<LayoutElementByAspectRatio>();
+    auto* ratio = o->AddComponent<LayoutElementByRatio>();
     ratio->mode = c.mode;
     ratio->aspect = c.aspect;
     o->SetActive(true);

@@ -6,7 +6,7 @@
 
 // Asks the layout for a size whose height follows the width (or the width the height) by a
 // fixed aspect ratio; again whenever the element's size or parent changes.
-class LayoutElementByAspectRatio : public engine::Component {
+class LayoutElementByRatio : public engine::Component {
  public:
   enum class AspectMode { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
   AspectMode mode = AspectMode::None;

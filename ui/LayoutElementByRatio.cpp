@@ -1,17 +1,17 @@
-#include "ui/LayoutElementByAspectRatio.h"
+#include "ui/LayoutElementByRatio.h"
 
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
-void LayoutElementByAspectRatio::OnEnable() { Apply(); }
+void LayoutElementByRatio::OnEnable() { Apply(); }
 
-void LayoutElementByAspectRatio::OnUpdate() {
+void LayoutElementByRatio::OnUpdate() {
   const auto* rect = GetComponent<engine::RectTransform>();
   const engine::Vector2 size = rect ? engine::Vector2(rect->LocalRect().width, rect->LocalRect().height) : size_;
   if (size != size_ || GetTransform().Parent() != parent_) Apply();
 }
 
-void LayoutElementByAspectRatio::Apply() {
+void LayoutElementByRatio::Apply() {
   if (!layoutElement) layoutElement = GetComponent<engine::LayoutElement>();
   const auto* rect = GetComponent<engine::RectTransform>();
   parent_ = GetTransform().Parent();
