@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -81,4 +84,16 @@ void GlobeObjectPlacement::Spread(std::vector<GlobeObjectPlacement>& placements,
       placements[i].direction = Tether(placements[i].direction, home[i], maxShift);
     if (!moved) break;
   }
+}
+
+std::vector<GlobeObjectPlacement> GlobeObjectPlacement::ReadShipped() {
+  const auto file = engine::Resources::Root().parent_path() / PATH;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    engine::Log::Error("no placement asset at " + file.string());
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str());
 }

@@ -20,6 +20,8 @@ struct GlobeObjectPlacement {
   // The placements of an asset text; entries without a default name or a known kind are
   // skipped with a warning, a text that is not the asset gives none (logged).
   static std::vector<GlobeObjectPlacement> Parse(const std::string& text);
+  // The shipped asset's placements (beside the resource root); none, logged, when it is missing.
+  static std::vector<GlobeObjectPlacement> ReadShipped();
   // Moves objects apart on the sphere until no two stand closer than `minDegrees`, none
   // further than `maxShiftDegrees` from its own place.
   static void Spread(std::vector<GlobeObjectPlacement>& placements, float minDegrees, float maxShiftDegrees);

@@ -1,7 +1,5 @@
 #include "scenes/GlobeObjects.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "content/GlobeObjectNameLabel.h"
 #include "content/GlobeObjectPlacement.h"
@@ -122,22 +120,10 @@ SceneObject* BuildObject(SceneObject& group, const GlobeObjectPlacement& p, cons
   return object;
 }
 
-std::vector<GlobeObjectPlacement> ReadPlacements() {
-  const auto file = engine::Resources::Root().parent_path() / GlobeObjectPlacement::PATH;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::Log::Error("GlobeObjects: no placement asset at " + file.string());
-    return {};
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return GlobeObjectPlacement::Parse(text.str());
-}
-
 }  // namespace
 
 GlobeObjectGroups BuildGlobeObjects(SceneObject& earth, float earthRadius) {
-  std::vector<GlobeObjectPlacement> placements = ReadPlacements();
+  std::vector<GlobeObjectPlacement> placements = GlobeObjectPlacement::ReadShipped();
   GlobeObjectPlacement::Spread(placements, MIN_SEPARATION, MAX_SHIFT);
   GlobeObjectGroups groups;
   engine::Ref<SceneObject>* slots[] = {&groups.landmarks, &groups.animals, &groups.peoples, &groups.flora};

@@ -1,7 +1,5 @@
 #include "scenes/GlobePanels.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "content/GlobeObjectPlacement.h"
 #include "engine/Resources.h"
@@ -176,13 +174,6 @@ void BuildRows(engine::RectTransform& content, std::vector<engine::Ref<ElementIn
   FixedHeight(gap->Owner(), 8);
   comingSoon = BuildComingSoon(content);
   for (int i = 0; i < FACT_ROWS; ++i) facts.emplace_back(BuildRow(content.Owner(), false, i));
-}
-
-std::vector<GlobeObjectPlacement> ReadPlacements() {
-  std::ifstream in(engine::Resources::Root().parent_path() / GlobeObjectPlacement::PATH, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return in ? GlobeObjectPlacement::Parse(text.str()) : std::vector<GlobeObjectPlacement>{};
 }
 
 // The preview frame with one picture per object of the kind, each turning slowly.
@@ -409,7 +400,7 @@ std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, cons
 
 PanelLinks BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
   auto* manager = SceneObject::Create("PanelsManager")->AddComponent<PanelsManager>();
-  const auto placements = ReadPlacements();
+  const auto placements = GlobeObjectPlacement::ReadShipped();
   InfoPanels panels;
   panels.sights = BuildObjectPanel(canvas, "SightsInfoPanel", ControllerLayers::TypeLayer::Landmarks, "sight", placements,
                                    countries, *manager);
