@@ -12,6 +12,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "mechanics/PropertySetter.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {
@@ -110,6 +111,11 @@ void BuildDemoScreen() {
   CreateCheckbox(p, *status);
   CreateInputField(p, *status);
   CreateList(p);
+  // The observable counters: each left press counts a "kill", each right press a "death", logged.
+  auto stats = std::make_shared<ViewModel>();
+  stats->Add(PropertySetter::killCountKey, TypeVariant::Integer);
+  stats->Add(PropertySetter::deathCountKey, TypeVariant::Integer);
+  SceneObject::Create("PropertySetter")->AddComponent<PropertySetter>()->targetStats = stats;
 }
 
 void BuildDemo() {

@@ -32,6 +32,7 @@ class DemoScreenTest : public testing_support::EngineTest {
 TEST_F(DemoScreenTest, EachControlReportsIntoTheStatusLine) {
   ClickAt(CentreOf("Button"));
   EXPECT_EQ(Status(), "Button: pressed 1 time");
+  EXPECT_TRUE(Logs().Contains("Property with key killCount is updated. Current value: 1")) << "the counters hear presses";
   ClickAt(CentreOf("Checkbox"));
   EXPECT_EQ(Status(), "Check box: off");
   ClickAt(CentreOf("Slider"));
