@@ -15,6 +15,7 @@
 #include "services/consent/TOSPanelDynamic.h"
 #include "services/consent/TermsOfUseButton.h"
 #include "services/rateus/RateUsWindow.h"
+#include "ui/FitInParent.h"
 
 namespace scenes {
 namespace {
@@ -24,13 +25,14 @@ constexpr int CONSENT_SORT_ORDER = 110;  // the consent window stays over everyt
 constexpr engine::Vector4 BACKDROP_COLOR{0, 0, 0, 0.55f};
 constexpr engine::Vector4 HINT_COLOR{1, 0.75f, 0.45f, 1};
 
-// A dimmed screen that takes every pointer, with a window in its middle.
+// A dimmed screen that takes every pointer, with a window in its middle, shrunk to a small screen.
 engine::SceneObject& CreateModal(const char* name, engine::Vector2 size, int sortOrder = WINDOW_SORT_ORDER) {
   engine::Canvas* canvas = ui::CreateCanvas(name, sortOrder);
   ui::AddImage(ui::CreateFill("Backdrop", canvas->Owner())->Owner(), BACKDROP_COLOR);
   engine::RectTransform* window =
       ui::CreateElement("Window", canvas->Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, -size / 2.0f, size / 2.0f);
   ui::AddImage(window->Owner(), ui::PANEL_COLOR);
+  window->Owner().AddComponent<FitInParent>()->size = size;
   return canvas->Owner();
 }
 
@@ -53,6 +55,13 @@ engine::Text* AddParagraph(engine::SceneObject& content, const char* name, float
   return text;
 }
 
+// Spans a bottom-row button between two fractions of its window's width.
+void SetAnchors(engine::Button& button, float from, float to) {
+  auto* rect = button.Owner().GetComponent<engine::RectTransform>();
+  rect->anchorMin = {from, 0};
+  rect->anchorMax = {to, 0};
+}
+
 // Eases in and out over [0, 1].
 float SmoothStep(float t) { return t * t * (3 - 2 * t); }
 
@@ -66,9 +75,10 @@ void BuildConsentWindow() {
   auto* view = holder->AddComponent<ConsentWindow>();
   view->window = &modal;
   view->title = AddLabel(window, "Title", -22, -58, 26, ui::ACCENT_COLOR);
-  view->intro = AddLabel(window, "Intro", -64, -92, 17);
+  // Room for the introduction on two lines, as it wraps in a narrow window.
+  view->intro = AddLabel(window, "Intro", -62, -108, 17);
 
-  engine::RectTransform* viewport = ui::CreateElement("Viewport", window, {0, 0}, {1, 1}, {28, 90}, {-28, -104});
+  engine::RectTransform* viewport = ui::CreateElement("Viewport", window, {0, 0}, {1, 1}, {28, 90}, {-28, -114});
   ui::AddImage(viewport->Owner(), {0, 0, 0, 0.25f});
   viewport->Owner().AddComponent<engine::RectMask>();
   auto* scroll = viewport->Owner().AddComponent<engine::ScrollRect>();
@@ -101,11 +111,15 @@ void BuildConsentWindow() {
   fade->targetCanvasGroup = moreGroup;
   fade->dynamicPanel = panel;
 
-  engine::Button* privacy = ui::CreateButton("PrivacyPolicyLink", window, {0, 0}, {28, 22}, {268, 66}, "");
+  // The three buttons share the row by thirds, so they stay inside a narrow window (labels wrap).
+  engine::Button* privacy = ui::CreateButton("PrivacyPolicyLink", window, {0, 0}, {22, 22}, {-6, 66}, "");
+  SetAnchors(*privacy, 0, 0.36f);
   privacy->Owner().AddComponent<PrivacyPolicyButton>();
-  engine::Button* terms = ui::CreateButton("TermsOfUseLink", window, {0, 0}, {280, 22}, {520, 66}, "");
+  engine::Button* terms = ui::CreateButton("TermsOfUseLink", window, {0, 0}, {6, 22}, {-6, 66}, "");
+  SetAnchors(*terms, 0.36f, 0.72f);
   terms->Owner().AddComponent<TermsOfUseButton>();
-  engine::Button* accept = ui::CreateButton("Accept", window, {1, 0}, {-228, 22}, {-28, 66}, "");
+  engine::Button* accept = ui::CreateButton("Accept", window, {0, 0}, {6, 22}, {-22, 66}, "");
+  SetAnchors(*accept, 0.72f, 1);
   accept->Owner().GetComponent<engine::Image>()->color = ui::ACCENT_COLOR;
   view->acceptButton = accept;
   view->acceptLabel = Label(*accept);
@@ -136,8 +150,10 @@ void BuildRateUsWindow() {
   answer->textComponent = ui::AddText(ui::CreateFill("Text", field->Owner())->Owner(), "", 22);
   view->answer = answer;
   view->hint = AddLabel(window, "Hint", -238, -262, 16, HINT_COLOR);
-  view->rateButton = ui::CreateButton("Rate", window, {0.5f, 0}, {-250, 18}, {-10, 62}, "");
-  view->laterButton = ui::CreateButton("Later", window, {0.5f, 0}, {10, 18}, {250, 62}, "");
+  view->rateButton = ui::CreateButton("Rate", window, {0, 0}, {50, 18}, {-10, 62}, "");
+  SetAnchors(*view->rateButton, 0, 0.5f);
+  view->laterButton = ui::CreateButton("Later", window, {0, 0}, {10, 18}, {-50, 62}, "");
+  SetAnchors(*view->laterButton, 0.5f, 1);
   view->rateLabel = Label(*view->rateButton);
   view->laterLabel = Label(*view->laterButton);
   auto* analytics = holder->AddComponent<Analytics::LogEventRateUS>();

@@ -6,8 +6,13 @@
 #include "engine/Screen.h"
 #include "scenes/BuildList.h"
 #include "scenes/DesktopPlugins.h"
+#include "scenes/DesktopWindows.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "services/analytics/AnalyticsJournal.h"
 #include "services/consent/ConsentWindow.h"
+#include "services/rateus/RateUsWindow.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
 
@@ -81,6 +86,37 @@ TEST_F(DesktopPluginsTest, AFirstRunMeetsTheConsentWindowAndARunAfterAcceptingDo
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(accepted, 1);
+}
+
+// The windows stay on a narrow or short screen, their buttons side by side without touching.
+TEST_F(DesktopPluginsTest, TheWindowsFitSmallScreens) {
+  scenes::BuildConsentWindow();
+  scenes::BuildRateUsWindow();
+  const std::vector<SceneObject*> modals{FindObjectOfType<ConsentWindow>(true)->window.Get(),
+                                         FindObjectOfType<RateUsWindow>(true)->window.Get()};
+  for (SceneObject* modal : modals) modal->SetActive(true);
+  for (const auto& [width, height] : {std::pair{450, 700}, {1200, 400}, {800, 600}, {1920, 1080}}) {
+    Screen::SetSize(width, height);
+    Step(2);
+    for (SceneObject* modal : modals) {
+      const std::string& name = modal->Name();
+      const Rect window = modal->GetTransform().FindChild("Window")->Owner().GetComponent<RectTransform>()->ScreenRect();
+      EXPECT_TRUE(window.x >= 0 && window.y >= 0 && window.xMax() <= width && window.yMax() <= height)
+          << name << " leaves the " << width << "×" << height << " screen";
+      // The buttons of the window's bottom row.
+      std::vector<Rect> buttons;
+      for (Transform* child : modal->GetTransform().FindChild("Window")->Children()) {
+        SceneObject* button = &child->Owner();
+        if (!button->GetComponent<Button>()) continue;
+        const Rect r = button->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(r.x >= window.x && r.xMax() <= window.xMax() && r.width > 60)
+            << button->Name() << " at " << width << "×" << height;
+        for (const Rect& other : buttons) EXPECT_TRUE(r.xMax() <= other.x || other.xMax() <= r.x || r.yMax() <= other.y);
+        buttons.push_back(r);
+      }
+      EXPECT_GE(buttons.size(), 2u);
+    }
+  }
 }
 
 }  // namespace
