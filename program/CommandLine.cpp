@@ -12,6 +12,17 @@ bool ParseInt(const std::string& text, int& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool ParseSeconds(const std::string& text, double& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value > 0;
+}
+
+std::optional<BenchState> ParseBenchState(const std::string& text) {
+  for (BenchState state : {BenchState::Spinning, BenchState::Paused, BenchState::Dragging})
+    if (text == BenchStateName(state)) return state;
+  return std::nullopt;
+}
+
 bool ParseWindow(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
   return x != std::string::npos && ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
@@ -35,9 +46,20 @@ std::string KnownLanguages() {
 
 }  // namespace
 
+const char* BenchStateName(BenchState state) {
+  switch (state) {
+    case BenchState::Spinning: return "spinning";
+    case BenchState::Paused: return "paused";
+    case BenchState::Dragging: return "dragging";
+    case BenchState::None: break;
+  }
+  return "none";
+}
+
 const char* Usage() {
   return "usage: terrella [--language NAME] [--data-dir DIR] [--window WxH] [--headless]\n"
-         "                [--frames N] [--screenshot FILE] [--demo] [--no-analytics] [--help] [--version]\n";
+         "                [--frames N] [--screenshot FILE] [--demo] [--no-analytics] [--stats]\n"
+         "                [--bench-state STATE] [--bench-seconds S] [--help] [--version]\n";
 }
 
 const char* Help() {
@@ -53,8 +75,15 @@ const char* Help() {
          "  --screenshot FILE  after the last frame, write it as a PNG file\n"
          "  --demo             the interface controls instead of the globe\n"
          "  --no-analytics     keep no usage journal\n"
+         "  --stats            at exit, print frames run and drawn, frame times, CPU time,\n"
+         "                     memory and the start-up times\n"
          "  --help             this text\n"
          "  --version          the program's version\n\n"
+         "benchmarking:\n"
+         "  --bench-state STATE  once the globe is up, hold it spinning, paused (as Space does) or\n"
+         "                       dragging (a scripted circular drag), then end; --stats then covers\n"
+         "                       that time only\n"
+         "  --bench-seconds S    how long to hold the state, default 10\n\n"
          "controls:\n"
          "  drag (mouse or finger)      turn the globe; let go moving upwards and it coasts\n"
          "  arrow keys                  turn the globe\n"
@@ -93,6 +122,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.demo = true;
     } else if (arg == "--no-analytics") {
       line.noAnalytics = true;
+    } else if (arg == "--stats") {
+      line.stats = true;
+    } else if (arg == "--bench-state") {
+      if (!value(text)) return std::nullopt;
+      const auto state = ParseBenchState(text);
+      if (!state) {
+        error = "--bench-state takes spinning, paused or dragging";
+        return std::nullopt;
+      }
+      line.benchState = *state;
+    } else if (arg == "--bench-seconds") {
+      if (!value(text)) return std::nullopt;
+      if (!ParseSeconds(text, line.benchSeconds)) {
+        error = "--bench-seconds takes a number of seconds above 0";
+        return std::nullopt;
+      }
     } else if (arg == "--language") {
       if (!value(line.language)) return std::nullopt;
       if (!IsKnownLanguage(line.language)) {

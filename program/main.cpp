@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
+#include "app/CustomSceneManager.h"
+#include "program/BenchRun.h"
 #include "program/CommandLine.h"
+#include "program/StatsReport.h"
 #include "backend/sdl/SdlPlatform.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -46,6 +50,7 @@ std::filesystem::path AssetsDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const program::StatsMark processStart = program::StatsMark::ProcessStart();
   // A closed output (terrella | head -1) makes writes fail, which the log drops, instead of
   // ending the run before it saves.
   std::signal(SIGPIPE, SIG_IGN);
@@ -85,7 +90,22 @@ int main(int argc, char** argv) {
   platform.frames = line->frames;
   platform.screenshot = line->screenshot;
   platform.assetsRoot = assets;
-  const int exitCode = backend::RunWithWindow(platform);
+  backend::PlatformStats stats;
+  // The first frame drawn once the globe scene is built is the globe on screen.
+  const engine::Subscription globeLoaded = engine::SceneManager::SceneLoaded().Connect([&](const engine::SceneInfo& scene) {
+    if (scene.name == CustomSceneManager::MAIN_SCENE && stats.markedSwap == backend::PlatformStats::Clock::time_point{})
+      stats.markNextSwap = true;
+  });
+  std::optional<program::BenchRun> bench;
+  if (line->benchState != program::BenchState::None) bench.emplace(line->benchState, line->benchSeconds, stats);
+  const int exitCode = backend::RunWithWindow(platform, &stats);
+  if (line->stats) {
+    const program::StatsMark end = bench && bench->End() ? *bench->End() : program::StatsMark::Take(stats);
+    const bool held = bench && bench->Begin() && bench->End();
+    std::cout << program::StatsReport(stats, held ? *bench->Begin() : processStart, end,
+                                      held ? program::BenchStateName(line->benchState) : "the whole run")
+              << std::flush;
+  }
   engine::Log::Info("terrella: ran " + std::to_string(engine::Time::FrameCount()) + " frames, ending in scene \"" +
                     engine::SceneManager::ActiveSceneName() + "\"");
   engine::Application::Shutdown();

@@ -194,6 +194,19 @@ void Pump(SDL_Window* window) {
 
 }  // namespace
 
+void PlatformStats::CountFrame(bool drew, Clock::time_point start) {
+  ++framesRun;
+  if (!drew) return;
+  const auto end = Clock::now();
+  ++framesDrawn;
+  drawnFrameMs.push_back(std::chrono::duration<float, std::milli>(end - start).count());
+  if (firstSwap == Clock::time_point{}) firstSwap = end;
+  if (markNextSwap) {
+    markNextSwap = false;
+    markedSwap = end;
+  }
+}
+
 int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   // NOTE: the offscreen driver renders through EGL with no display; it must be chosen first.
   if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -240,6 +253,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
     auto last = Clock::now();
     for (int frame = 0; (options.frames < 0 || frame < options.frames) && !engine::Application::IsQuitRequested();
          ++frame) {
+      const auto passStart = Clock::now();
       Pump(w.window);
       const int rate = engine::Time::TargetFrameRate();
       if (!options.unpaced && (rate > 0 || options.headless)) {
@@ -253,8 +267,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       if (speech) speech->Update();
       if (drew) SDL_GL_SwapWindow(w.window);
       if (stats) {
-        ++stats->framesRun;
-        stats->framesDrawn += drew ? 1 : 0;
+        stats->CountFrame(drew, passStart);
         stats->meshesOnGpu = renderer.MeshesOnGpu();
       }
       // An idle frame: nothing changed, nothing drawn; rest instead of spinning.

@@ -2,9 +2,11 @@
 // The window and the loop: an SDL2 window with an OpenGL 3.3 context (the offscreen driver
 // when headless), input into the engine, the renderer on each frame, audio, and the screenshot.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -19,9 +21,18 @@ struct PlatformOptions {
 };
 
 struct PlatformStats {
+  using Clock = std::chrono::steady_clock;
   std::uint64_t framesRun = 0;
   std::uint64_t framesDrawn = 0;  // frames whose picture changed and was drawn
   std::size_t meshesOnGpu = 0;    // at the end of the run
+  std::vector<float> drawnFrameMs;  // per drawn frame: the wall time of its whole loop pass
+  Clock::time_point firstSwap{};    // the epoch until the first frame is on screen
+  // The caller sets it (when a scene has loaded, say); the next swap clears it and keeps its time.
+  bool markNextSwap = false;
+  Clock::time_point markedSwap{};
+
+  // Counts one pass of the loop that began at `start`.
+  void CountFrame(bool drew, Clock::time_point start);
 };
 
 // Runs the engine's frames in a window until quit (or for `frames` frames); returns the exit

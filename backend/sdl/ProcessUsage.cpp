@@ -1,0 +1,57 @@
+#include "backend/sdl/ProcessUsage.h"
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace backend {
+namespace {
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+double ClockSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+ProcessUsage ProcessUsage::Now() {
+  ProcessUsage usage;
+  rusage self{};
+  if (getrusage(RUSAGE_SELF, &self) == 0) usage.cpuSeconds = Seconds(self.ru_utime) + Seconds(self.ru_stime);
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    std::size_t kib = 0;
+    fields >> name >> kib;
+    if (name == "VmRSS:") usage.rssKiB = kib;
+    if (name == "VmHWM:") usage.peakRssKiB = kib;
+  }
+  return usage;
+}
+
+std::chrono::steady_clock::time_point ProcessStartTime() {
+  // NOTE: field 22 of /proc/self/stat counts clock ticks since boot; the command name (field 2)
+  // may hold spaces, so the fields are counted after its closing parenthesis.
+  std::ifstream file("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  unsigned long long startTicks = 0;
+  for (int index = 3; index <= 22 && fields >> field; ++index)
+    if (index == 22) startTicks = std::stoull(field);
+  const double sinceBoot = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  const double age = ClockSeconds(CLOCK_BOOTTIME) - sinceBoot;
+  return std::chrono::steady_clock::now() -
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(age));
+}
+
+}  // namespace backend
