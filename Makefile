@@ -29,9 +29,14 @@ test-asan: setup
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# BENCH_SECONDS: how long the whole program holds each state (spinning, paused, dragging).
+BENCH_SECONDS ?= 5
+
 bench: build
+	@bash scripts/setup.sh --bench
 	./build/release/bench/terrella_bench
 	./build/release/bench/terrella_render_bench
+	bash bench/program_states.sh --seconds $(BENCH_SECONDS) ./build/release/program/terrella
 
 # Each libFuzzer target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600): executions and crashes.
 fuzz:

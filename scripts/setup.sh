@@ -18,6 +18,9 @@ PACKAGES=(
 
 # The fuzz targets (make fuzz) need clang and its libFuzzer runtime; nothing else does.
 [[ "${1:-}" == "--fuzz" ]] && PACKAGES+=(clang libclang-rt-dev)
+# The whole-program benchmark (make bench): a virtual X server for a real window, input through
+# it, window and data-folder tools.
+[[ "${1:-}" == "--bench" ]] && PACKAGES+=(xvfb xdotool x11-utils sqlite3 bc bsdextrautils)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

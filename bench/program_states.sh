@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Whole-program figures: runs each given terrella binary for a fixed time in each state
+# (spinning, paused, dragging) at 1280x720, pinned to 5 and then 2 CPUs, and prints a table of
+# CPU seconds per 10 s, frames drawn, fps, frame times, memory and start-up times.
+#
+# usage: bench/program_states.sh [--seconds S] [--cpus "5 2"] [--repeat N] BINARY [BINARY...]
+#
+# A real window under Xvfb when Xvfb is installed (scripts/setup.sh --bench installs it), else
+# headless. A binary with --stats reports its own figures and drives its states itself
+# (--bench-state). One without (an older build) is measured from outside: CPU from /proc, paused
+# and dragging through xdotool, which needs the X server. With several binaries the runs
+# interleave, so that they share the machine's state. LP_NUM_THREADS is left to the driver's
+# default (llvmpipe: one thread per CPU it sees).
+set -euo pipefail
+
+seconds=10
+cpu_counts="5 2"
+repeat=1
+binaries=()
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --cpus) cpu_counts="$2"; shift 2 ;;
+    --repeat) repeat="$2"; shift 2 ;;
+    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) binaries+=("$1"); shift ;;
+  esac
+done
+[[ ${#binaries[@]} -gt 0 ]] || { echo "usage: $0 [--seconds S] [--cpus \"5 2\"] [--repeat N] BINARY..." >&2; exit 2; }
+for bin in "${binaries[@]}"; do [[ -x "$bin" ]] || { echo "program_states: no program at $bin" >&2; exit 2; }; done
+command -v sqlite3 >/dev/null || { echo "program_states: sqlite3 is needed (scripts/setup.sh --bench)" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+window_args=(--window 1280x720)
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$work/display")"
+  mode="Xvfb window on $DISPLAY"
+else
+  window_args+=(--headless)
+  mode="headless (no Xvfb: install it with scripts/setup.sh --bench for a real window)"
+fi
+has_xdotool=false
+[[ -z "$xvfb_pid" ]] || ! command -v xdotool >/dev/null || has_xdotool=true
+
+# A fresh data folder with the consent already given, so every run starts on the globe.
+data_folder() {
+  local dir
+  dir=$(mktemp -d "$work/data.XXXX")
+  sqlite3 "$dir/prefs.sqlite" "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL,
+    ivalue INTEGER, fvalue REAL, svalue TEXT);
+    INSERT OR REPLACE INTO prefs VALUES('desktop_policy_accepted', 0, 1, NULL, NULL);"
+  echo "$dir"
+}
+
+now_ms() { date +%s%3N; }
+
+# Milliseconds from `start` until a window named Terrella is mapped, polled; empty without X.
+window_mapped_ms() {
+  local start=$1 pid=$2
+  [[ -n "$xvfb_pid" ]] || return 0
+  while kill -0 "$pid" 2>/dev/null; do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"Terrella"'; then echo $(($(now_ms) - start)); return; fi
+    sleep 0.005
+  done
+}
+
+field() { awk -F': ' -v key="$1" '$1 == key { print $2 }' "$2"; }
+
+# One run of a binary that has --stats: it holds the state itself and prints its block.
+run_with_stats() {
+  local bin=$1 state=$2 cpus=$3 out=$4 data start pid mapped
+  data=$(data_folder)
+  start=$(now_ms)
+  taskset -c "0-$((cpus - 1))" "$bin" "${window_args[@]}" --data-dir "$data" --no-analytics --stats \
+    --bench-state "$state" --bench-seconds "$seconds" >"$out" 2>/dev/null &
+  pid=$!
+  mapped=$(window_mapped_ms "$start" "$pid")
+  wait "$pid" || echo "program_states: $bin ended with $? ($state)" >&2
+  local over cpu drawn
+  over=$(field "stats over" "$out" | cut -d' ' -f1)
+  cpu=$(field "cpu s per 10 s" "$out")
+  drawn=$(field "frames drawn" "$out")
+  read -r p50 _ p99 max <<<"$(field "frame ms p50 p90 p99 max" "$out")"
+  printf '%s|%s|%s|%.2f|%s|%.1f|%s|%s|%s|%s/%s|%s/%s/%s\n' "$bin_label" "$state" "$cpus" "$cpu" "$drawn" \
+    "$(echo "$drawn / $over" | bc -l)" "$p50" "$p99" "$max" "$(field "rss MiB" "$out")" \
+    "$(field "peak rss MiB" "$out")" "${mapped:--}" "$(field "first frame on screen ms" "$out")" \
+    "$(field "globe on screen ms" "$out")"
+}
+
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+status_mib() { awk -v key="$2:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+# The drag through the X server: a circle of 60 px round the window's centre, once every 2 s.
+xdotool_drag() {
+  local steps=$(($(printf '%.0f' "$seconds") * 60)) args=() i
+  for ((i = 0; i <= steps; ++i)); do
+    args+=(mousemove "$(echo "640 + 60 * c($i * 3.14159265 / 60)" | bc -l | cut -d. -f1)" \
+      "$(echo "360 + 60 * s($i * 3.14159265 / 60)" | bc -l | cut -d. -f1)" sleep 0.0166)
+  done
+  xdotool "${args[@]}"
+}
+
+# One run of a binary without --stats, measured from outside; the state begins when the globe
+# has had the time the newer build needs to come up and settle (4 s).
+run_from_outside() {
+  local bin=$1 state=$2 cpus=$3 data start pid mapped
+  if [[ "$state" != spinning && "$has_xdotool" != true ]]; then
+    printf '%s|%s|%s|cannot be run without --stats, Xvfb and xdotool|||||||\n' "$bin_label" "$state" "$cpus"
+    return
+  fi
+  data=$(data_folder)
+  start=$(now_ms)
+  taskset -c "0-$((cpus - 1))" "$bin" "${window_args[@]}" --data-dir "$data" --no-analytics >/dev/null 2>&1 &
+  pid=$!
+  mapped=$(window_mapped_ms "$start" "$pid")
+  sleep $(echo "4 - ($(now_ms) - $start) / 1000" | bc -l)
+  if [[ "$state" == paused ]]; then
+    xdotool mousemove 640 360 key space
+  elif [[ "$state" == dragging ]]; then
+    xdotool mousemove 700 360 mousedown 1
+  fi
+  sleep 0.5
+  local ticks0 ticks1 t0 t1
+  ticks0=$(cpu_ticks "$pid")
+  t0=$(now_ms)
+  if [[ "$state" == dragging ]]; then xdotool_drag; else sleep "$seconds"; fi
+  ticks1=$(cpu_ticks "$pid")
+  t1=$(now_ms)
+  local rss peak
+  rss=$(status_mib "$pid" VmRSS)
+  peak=$(status_mib "$pid" VmHWM)
+  [[ "$state" == dragging ]] && xdotool mouseup 1
+  kill -TERM "$pid"
+  wait "$pid" 2>/dev/null || true
+  printf '%s|%s|%s|%.2f|-|-|-|-|-|%s/%s|%s/-/-\n' "$bin_label" "$state" "$cpus" \
+    "$(echo "($ticks1 - $ticks0) / $(getconf CLK_TCK) * 10000 / ($t1 - $t0)" | bc -l)" "$rss" "$peak" "${mapped:--}"
+}
+
+echo "program_states: $mode; ${seconds} s per state; taskset to ${cpu_counts// / and } CPUs"
+for ((i = 0; i < ${#binaries[@]}; ++i)); do echo "  [$((i + 1))] ${binaries[i]}"; done
+rows="$work/rows"
+for cpus in $cpu_counts; do
+  for state in spinning paused dragging; do
+    for ((r = 0; r < repeat; ++r)); do
+      for ((i = 0; i < ${#binaries[@]}; ++i)); do
+        bin=${binaries[i]}
+        bin_label="[$((i + 1))]"
+        if "$bin" --help 2>/dev/null | grep -q -- '--stats'; then
+          run_with_stats "$bin" "$state" "$cpus" "$work/out" >>"$rows"
+        else
+          run_from_outside "$bin" "$state" "$cpus" >>"$rows"
+        fi
+      done
+    done
+  done
+done
+{
+  echo "binary|state|CPUs|CPU-s/10s|frames drawn|fps|p50 ms|p99 ms|max ms|RSS/peak MiB|start-up ms: window/first frame/globe"
+  cat "$rows"
+} | column -t -s '|'
+echo "window: the window mapped (polled from outside); first frame: swapped; globe: the first frame of"
+echo "the globe scene swapped; from the process start. CPU-s: user + system of all the program's threads."
