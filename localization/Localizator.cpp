@@ -25,6 +25,8 @@ State& S() { return engine::PerRun<State>(); }
 std::string LanguageCodeOf(engine::SystemLanguage language) {
   using L = engine::SystemLanguage;
   switch (language) {
+    // Arabic is offered with every other text of the program (lists, tips, the bracketed keys).
+    case L::Arabic: return "AR";
     case L::Chinese:
     case L::ChineseSimplified:
     case L::ChineseTraditional: return "CN";

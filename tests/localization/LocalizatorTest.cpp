@@ -13,7 +13,7 @@ class LocalizatorTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Temp().Write("Resources/Languages.txt", "EN\nRU\nCN\nKO\n");
+    Temp().Write("Resources/Languages.txt", "EN\nRU\nCN\nKO\nAR\n");
     Temp().Write("Resources/Languages/EN.txt", "close: Close\nopen: Open\nsearch: Search\n");
     Temp().Write("Resources/Languages/RU.txt", "close: Закрыть\nopen: Открыть\nsearch: Поиск\n");
     Temp().Write("Resources/Languages/CN.txt", "close: 关闭\nopen: 打开\nsearch: 搜索\n");
@@ -34,7 +34,7 @@ TEST_F(LocalizatorTest, TheLanguageFollowsTheDeviceAndFallsBackToEnglish) {
     const char* device;
     const char* code;
   };
-  for (const Case& c : {Case{"ChineseTraditional", "CN"}, {"Russian", "RU"}, {"Swedish", "EN"}, {"Danish", "EN"}}) {
+  for (const Case& c : {Case{"ChineseTraditional", "CN"}, {"Russian", "RU"}, {"Arabic", "AR"}, {"Swedish", "EN"}, {"Danish", "EN"}}) {
     Restart();
     Device::Configure(DataDir(), c.device);
     Localizator* l = Make();
