@@ -19,6 +19,8 @@
 #include "ui/MusicValueController.h"
 #include "ui/PopupButton.h"
 #include "ui/QuitPopup.h"
+#include "ui/ReadAloudCheckbox.h"
+#include "ui/ReadAloudRateSlider.h"
 #include "ui/SceneBlackoutController.h"
 #include "ui/ScreenResolutionController.h"
 #include "ui/ScreenResolutionView.h"
@@ -40,6 +42,7 @@ using engine::Vector2;
 
 constexpr char32_t ICON_COG = 0xF013, ICON_CLOSE = 0xF00D, ICON_LEFT = 0xF053, ICON_RIGHT = 0xF054;
 constexpr char32_t ICON_HELP = 0xF128, ICON_TASKS = 0xF0AE, ICON_UP = 0xF077;
+constexpr char32_t ICON_SWITCH_ON = 0xF205, ICON_SWITCH_OFF = 0xF204;
 constexpr engine::Vector2 REFERENCE_RESOLUTION{1280, 720};
 constexpr float POPUP_FADE = 0.2f;
 
@@ -60,17 +63,41 @@ engine::Animator* AddShowAnimation(engine::RectTransform& rect, float seconds, c
   return animator;
 }
 
+// The rows of the settings panel, one under another, `ROW` units apart: tight enough for the panel
+// to fit a window 400 pixels high.
+constexpr float ROW = 50, SWITCH_ROW = 36, CAPTION_HEIGHT = 24;
+
 // A caption and a slider under it, `top` units below the top of the panel.
 engine::Slider* AddSliderRow(SceneObject& panel, const char* name, const char* key, float top) {
-  engine::RectTransform* caption = ui::CreateElement("Caption", panel, {0, 1}, {1, 1}, {18, top - 26}, {-18, top});
+  engine::RectTransform* caption =
+      ui::CreateElement("Caption", panel, {0, 1}, {1, 1}, {18, top - CAPTION_HEIGHT}, {-18, top});
   ui::AddLocalizedLabel(caption->Owner(), key, 16, engine::TextAnchor::MiddleLeft);
-  return ui::CreateSlider(name, panel, {0, 1}, {1, 1}, {18, top - 50}, {-18, top - 38});
+  return ui::CreateSlider(name, panel, {0, 1}, {1, 1}, {18, top - 40}, {-18, top - 30});
+}
+
+// A caption with a switch at its right end, the whole row pressable, `top` units below the top of the panel.
+template <class Checkbox>
+Checkbox* AddSwitchRow(SceneObject& panel, const char* name, const char* key, float top) {
+  engine::RectTransform* row = ui::CreateElement(name, panel, {0, 1}, {1, 1}, {18, top - 30}, {-18, top});
+  ui::AddImage(row->Owner(), {0, 0, 0, 0});
+  row->Owner().AddComponent<engine::Button>();
+  engine::RectTransform* caption = ui::CreateElement("Caption", row->Owner(), {0, 0}, {1, 1}, {0, 0}, {-58, 0});
+  ui::AddLocalizedLabel(caption->Owner(), key, 16, engine::TextAnchor::MiddleLeft);
+  engine::RectTransform* knob = ui::CreateElement("Switch", row->Owner(), {1, 0.5f}, {1, 0.5f}, {-36, -12}, {0, 12});
+  engine::Image* image = ui::AddImage(knob->Owner(), ui::ACCENT_COLOR, ui::Icon(ICON_SWITCH_OFF));
+  image->raycastTarget = false;
+  auto* box = row->Owner().AddComponent<Checkbox>();
+  box->checkbox = image;
+  box->selectedSprite = ui::Icon(ICON_SWITCH_ON);
+  box->unselectedSprite = ui::Icon(ICON_SWITCH_OFF);
+  return box;
 }
 
 void AddResolutionChooser(SceneObject& panel, float top) {
-  engine::RectTransform* caption = ui::CreateElement("Caption", panel, {0, 1}, {1, 1}, {18, top - 26}, {-18, top});
+  engine::RectTransform* caption =
+      ui::CreateElement("Caption", panel, {0, 1}, {1, 1}, {18, top - CAPTION_HEIGHT}, {-18, top});
   ui::AddLocalizedLabel(caption->Owner(), "settings_screen_size", 16, engine::TextAnchor::MiddleLeft);
-  const float low = top - 72, high = top - 36;
+  const float low = top - 64, high = top - 32;
   for (const auto& [name, action, icon, left] :
        {std::tuple{"SmallerScreen", ChangeResolutionButton::ButtonAction::DecreaseResolution, ICON_LEFT, 18.0f},
         {"LargerScreen", ChangeResolutionButton::ButtonAction::IncreaseResolution, ICON_RIGHT, 286.0f}}) {
@@ -127,7 +154,7 @@ void BuildAudio() {
 void BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model) {
   using namespace Earth::Rotation;
   SceneObject::Create("ScreenResolution")->AddComponent<ScreenResolutionController>();
-  constexpr float WIDTH = 340, HEIGHT = 448, LEFT = 14, TOP = -72;
+  constexpr float WIDTH = 340, HEIGHT = 460, LEFT = 14, TOP = -72;
   engine::RectTransform* drawer =
       ui::CreateElement("SettingsPanel", canvas, {0, 1}, {0, 1}, {LEFT, TOP - HEIGHT}, {LEFT + WIDTH, TOP});
   ui::AddImage(drawer->Owner(), ui::PANEL_COLOR);
@@ -139,21 +166,26 @@ void BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthR
 
   engine::RectTransform* title = ui::CreateElement("Title", drawer->Owner(), {0, 1}, {1, 1}, {18, -42}, {-60, -10});
   ui::AddLocalizedLabel(title->Owner(), "settings_title", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
-  engine::Slider* sound = AddSliderRow(drawer->Owner(), "SoundSlider", "settings_sound", -56);
+  float top = -48;
+  engine::Slider* sound = AddSliderRow(drawer->Owner(), "SoundSlider", "settings_sound", top);
   sound->Owner().AddComponent<SoundValueController>()->slider = sound;
-  engine::Slider* music = AddSliderRow(drawer->Owner(), "MusicSlider", "settings_music", -116);
+  engine::Slider* music = AddSliderRow(drawer->Owner(), "MusicSlider", "settings_music", top -= ROW);
   music->Owner().AddComponent<MusicValueController>()->slider = music;
-  engine::Slider* speed = AddSliderRow(drawer->Owner(), "SpeedSlider", "settings_spin_speed", -176);
+  AddSwitchRow<ReadAloudCheckbox>(drawer->Owner(), "ReadAloudSwitch", "settings_read_aloud", top -= ROW);
+  engine::Slider* rate = AddSliderRow(drawer->Owner(), "SpeechRateSlider", "settings_speech_rate", top -= SWITCH_ROW);
+  rate->SetRange(ReadAloudRateSlider::MIN_RATE, ReadAloudRateSlider::MAX_RATE);
+  rate->Owner().AddComponent<ReadAloudRateSlider>()->slider = rate;
+  engine::Slider* speed = AddSliderRow(drawer->Owner(), "SpeedSlider", "settings_spin_speed", top -= ROW);
   speed->SetRange(0, 30);
   speed->Owner().AddComponent<EarthSpeedRotationController>()->slider = speed;
-  engine::Slider* sensitivity = AddSliderRow(drawer->Owner(), "SensitivitySlider", "settings_drag_sensitivity", -236);
+  engine::Slider* sensitivity = AddSliderRow(drawer->Owner(), "SensitivitySlider", "settings_drag_sensitivity", top -= ROW);
   sensitivity->SetRange(0, 2);
   sensitivity->Owner().AddComponent<EarthSensitivityRotation>()->slider = sensitivity;
-  engine::Slider* turn = AddSliderRow(drawer->Owner(), "RotationSlider", "settings_turn_globe", -296);
+  engine::Slider* turn = AddSliderRow(drawer->Owner(), "RotationSlider", "settings_turn_globe", top -= ROW);
   auto* turning = turn->Owner().AddComponent<SliderController>();
   turning->slider = turn;
   turning->earthRotationModel = model;
-  AddResolutionChooser(drawer->Owner(), -356);
+  AddResolutionChooser(drawer->Owner(), top - ROW);
 
   auto* view = drawer->Owner().AddComponent<SettingsCanvasView>();
   view->settingsPanelAnimator = animator;

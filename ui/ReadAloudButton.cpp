@@ -3,6 +3,7 @@
 #include "app/UserSettings.h"
 #include "engine/PerRun.h"
 #include "engine/PrefStore.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/Speech.h"
 #include "localization/Localizator.h"
@@ -17,7 +18,10 @@ struct Speaking {
 }  // namespace
 
 bool ReadAloudButton::IsEnabled() { return engine::PrefStore::GetInt(ENABLED_PREFS_KEY, 1) != 0; }
-void ReadAloudButton::SetEnabled(bool enabled) { engine::PrefStore::SetInt(ENABLED_PREFS_KEY, enabled ? 1 : 0); }
+void ReadAloudButton::SetEnabled(bool enabled) {
+  engine::PrefStore::SetInt(ENABLED_PREFS_KEY, enabled ? 1 : 0);
+  for (ReadAloudButton* speaker : engine::FindObjectsOfType<ReadAloudButton>(true)) speaker->Offer();
+}
 float ReadAloudButton::Rate() { return engine::PrefStore::GetFloat(RATE_PREFS_KEY, DEFAULT_RATE, 0.4f, 2.0f); }
 void ReadAloudButton::SetRate(float rate) { engine::PrefStore::SetFloat(RATE_PREFS_KEY, rate); }
 
@@ -32,9 +36,12 @@ std::string ReadAloudButton::Language() const {
   return words ? words->CurrentLanguage() : "EN";
 }
 
+void ReadAloudButton::Offer() {
+  if (button) button->Owner().SetActive(IsEnabled() && engine::Speech::Current().HasVoice(Language()));
+}
+
 void ReadAloudButton::OnEnable() {
-  const bool offered = IsEnabled() && engine::Speech::Current().HasVoice(Language());
-  if (button) button->Owner().SetActive(offered);
+  Offer();
   ShowState(false);
 }
 

@@ -25,6 +25,7 @@ class ReadAloudButton : public AbstractButton {
   engine::SpriteRef idleSprite, speakingSprite;
 
   static bool IsEnabled();
+  // Stores the choice; every speaker built so far shows or hides at once.
   static void SetEnabled(bool enabled);
   static float Rate();
   static void SetRate(float rate);
@@ -38,6 +39,8 @@ class ReadAloudButton : public AbstractButton {
 
  private:
   std::string Language() const;
+  // Shown only when reading aloud is on and a voice speaks the language.
+  void Offer();
   void ShowState(bool speaking);
 
   bool speaking_ = false;

@@ -1,4 +1,5 @@
-// The panels in the main scene: a tap on a bare country opens its panel, a drag does not.
+// The panels in the main scene: a tap on a bare country opens its panel, a drag does not; the
+// settings turn their speakers off and set how fast they read.
 
 #include "content/WorldAsset.h"
 #include "engine/Resources.h"
@@ -7,12 +8,17 @@
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/Screen.h"
+#include "engine/audio/Speech.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "globe/CountrySelector.h"
 #include "globe/StaticRotation.h"
 #include "panels/ClickOnCountry.h"
 #include "panels/CountryInfoPanelController.h"
 #include "scenes/GlobeScene.h"
 #include "tests/harness/EngineTest.h"
+#include "ui/ReadAloudButton.h"
+#include "ui/SettingsPanelController.h"
 
 using namespace engine;
 
@@ -57,6 +63,36 @@ TEST_F(GlobePanelsTest, ATapOnABareCountryOpensItsPanelAndADragDoesNot) {
   EXPECT_TRUE(panel->countryInfoPanel->IsOpen());
   ASSERT_TRUE(panel->currentCountryInfo.has_value());
   EXPECT_EQ(panel->currentCountryInfo->defaultName, expected);
+}
+
+TEST_F(GlobePanelsTest, TheSettingsSwitchHidesEverySpeakerAndTheRateSliderSetsTheNextReading) {
+  auto voice = std::make_shared<Speech::SilentSynthesizer>();
+  Speech::Install(voice);
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+  SceneManager::LoadScene(0);
+  Step(3);
+  const std::vector<ReadAloudButton*> speakers = FindObjectsOfType<ReadAloudButton>(true);
+  ASSERT_GE(speakers.size(), 3u) << "the country, sight and animal panels";
+  auto shown = [&] {
+    return std::count_if(speakers.begin(), speakers.end(), [](ReadAloudButton* s) { return s->Owner().ActiveSelf(); });
+  };
+  EXPECT_EQ(shown(), static_cast<long>(speakers.size()));
+  FindObjectOfType<SettingsPanelController>()->Open();
+  Step(40);
+  Button* toggle = FindObject("ReadAloudSwitch")->GetComponent<Button>();
+  toggle->Press();
+  EXPECT_EQ(shown(), 0);
+  EXPECT_FALSE(ReadAloudButton::IsEnabled()) << "remembered";
+  toggle->Press();
+  EXPECT_EQ(shown(), static_cast<long>(speakers.size()));
+
+  FindObject("SpeechRateSlider")->GetComponent<Slider>()->SetValue(0.6f);
+  speakers.front()->button->Press();
+  EXPECT_FLOAT_EQ(voice->lastRate, 0.6f);
+  EXPECT_FLOAT_EQ(ReadAloudButton::Rate(), 0.6f) << "remembered";
+  Speech::Install(nullptr);
 }
 
 }  // namespace

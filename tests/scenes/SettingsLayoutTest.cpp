@@ -90,7 +90,7 @@ TEST_F(SettingsLayoutTest, EveryLanguageFitsItsBoxes) {
 }
 
 TEST_F(SettingsLayoutTest, ThePanelFitsEveryWindowWithItsRowsApart) {
-  for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}, {450, 700}, {1920, 1080}}) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}, {450, 700}, {1200, 400}, {1920, 1080}}) {
     OpenAll(width, height);
     for (const char* screen : {"SettingsPanel", "HelpPopup", "QuitPopup"}) ExpectFits(screen, width, height);
     std::vector<std::pair<std::string, Rect>> rows;
