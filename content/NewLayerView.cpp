@@ -1,6 +1,7 @@
 #include "content/NewLayerView.h"
 
 #include "engine/PrefStore.h"
+#include "ui/ButtonTasks.h"
 
 void NewLayerView::OnCreate() { numberSession = engine::PrefStore::GetInt(NUMBER_SESSIONS, 0); }
 
@@ -10,6 +11,7 @@ void NewLayerView::OnStart() {
   if (popupLayerTasks) popupLayerTasks->alpha = even ? INVISIBLE : VISIBLE;
   for (const auto& button : buttonChangeLayer)
     if (button) Listen(button->onChangeLayer, [this](bool status) { ClosePopup(status); });
+  Listen(ButtonTasks::OnShowPopup(), [this](bool status) { ClosePopup(status); });
 }
 
 void NewLayerView::ClosePopup(bool status) {

@@ -1,6 +1,7 @@
 #pragma once
 // Chooses by the session number which of two pop-ups shows (the new layer on even sessions, the
-// tasks on odd ones) and hides both once the user leaves a layer of its list.
+// tasks on odd ones) and hides both once the user leaves a layer of its list or closes the
+// task pop-up.
 
 #include <cstdint>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "content/CountryNameCheckbox.h"
 #include "content/GlobeObjectsView.h"
 #include "content/NewLayerView.h"
+#include "ui/ButtonTasks.h"
 #include "content/OceansNameCheckbox.h"
 #include "content/SightsObjectsCheckbox.h"
 #include "content/TextButtonLayer.h"
@@ -266,7 +267,7 @@ TEST_F(LayerButtonsTest, ANoveltyMarkGoesAwayWithTheFirstPressForGood) {
   EXPECT_TRUE(marks[2]->text->Owner().ActiveSelf());
 }
 
-TEST_F(LayerButtonsTest, TheSessionNumberChoosesThePopupAndLeavingALayerHidesBoth) {
+TEST_F(LayerButtonsTest, TheSessionNumberChoosesThePopupAndLeavingALayerOrTheTasksHidesBoth) {
   struct Case {
     int session;  // -1: never written
     float animals, tasks;
@@ -286,8 +287,13 @@ TEST_F(LayerButtonsTest, TheSessionNumberChoosesThePopupAndLeavingALayerHidesBot
     EXPECT_EQ(animals->alpha, c.animals) << c.session;
     EXPECT_EQ(tasks->alpha, c.tasks) << c.session;
     Press(0);  // the shown layer again: nothing is left
+    ButtonTasks::OnShowPopup().Raise(true);  // the task pop-up opening hides nothing
     EXPECT_EQ(animals->alpha + tasks->alpha, 1) << c.session;
-    Press(2);  // the sights are left
+    if (c.session == 5) {
+      ButtonTasks::OnShowPopup().Raise(false);  // the task pop-up closed
+    } else {
+      Press(2);  // the sights are left
+    }
     EXPECT_EQ(animals->alpha, 0) << c.session;
     EXPECT_EQ(tasks->alpha, 0) << c.session;
   }
