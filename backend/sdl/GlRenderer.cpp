@@ -202,9 +202,9 @@ float GlRenderer::PixelsMoved() const {
 // Glyphs
 
 void GlRenderer::PlaceGlyphs() {
-  // NOTE: an atlas that fills up starts afresh, which moves the glyphs placed before it; the
-  // frame's glyphs are then placed again in the fresh atlas.
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // NOTE: an atlas that fills up starts afresh (grown, or at its ceiling), which moves the glyphs
+  // placed before it; the frame's glyphs are then placed again in the fresh atlas.
+  for (int attempt = 0; attempt < GlyphAtlas::GROWTHS + 2; ++attempt) {
     const int generation = atlas_.Generation();
     for (auto [batches, placed] : {std::pair{&list_.world, &placedWorld_}, std::pair{&list_.interface, &placedInterface_}}) {
       placed->resize(batches->size());

@@ -13,6 +13,7 @@
 
 #include "backend/sdl/GlShaders.h"
 #include "backend/sdl/GlTextures.h"
+#include "backend/sdl/GlyphAtlas.h"
 #include "backend/sdl/GlyphRasterizer.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"

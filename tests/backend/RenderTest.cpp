@@ -141,8 +141,8 @@ void BuildStage(float ballRadius) {
 
 class RenderTest : public testing_support::EngineTest {
  protected:
-  // Renders the scene the builder makes into an 800×600 picture.
-  Picture Shoot(const char* name, std::function<void()> build) {
+  // Renders the scene the builder makes into an 800×600 picture, after the frames.
+  Picture Shoot(const char* name, std::function<void()> build, int frames = 3) {
     Restart();
     SceneManager::SetBuildList({{name, std::move(build)}});
     SceneManager::LoadScene(0);
@@ -150,7 +150,7 @@ class RenderTest : public testing_support::EngineTest {
     options.width = 800;
     options.height = 600;
     options.headless = true;
-    options.frames = 3;
+    options.frames = frames;
     options.screenshot = Temp().Path() / (std::string(name) + ".png");
     if (const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR")) options.screenshot = std::filesystem::path(keep) / (std::string(name) + ".png");
     options.assetsRoot = TERRELLA_ASSETS_DIR;
@@ -264,6 +264,37 @@ TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
     EXPECT_GT(ink, 0.02f) << SAMPLES[i] << " is drawn";
     EXPECT_LT(ink, 0.5f) << SAMPLES[i] << " is glyphs, not filled boxes";
   }
+}
+
+TEST_F(RenderTest, TextBeyondTheFirstGlyphAtlasIsDrawnWhole) {
+  // Large glyphs, more than the atlas holds at first, all new in the one frame the screenshot
+  // draws: the atlas grows within it, and the glyphs placed before that are placed again.
+  auto scene = [](bool crowded) {
+    return [crowded] {
+      SceneObject* camera = SceneObject::Create("camera");
+      camera->SetTag(Camera::MAIN_CAMERA_TAG);
+      camera->AddComponent<Camera>()->clearColor = {1, 1, 1, 1};
+      SceneObject* canvas = SceneObject::Create("canvas");
+      canvas->AddComponent<RectTransform>();
+      canvas->AddComponent<Canvas>()->scaleFactor = 1;
+      auto text = [&](const char* name, Rect r, const char* characters) {
+        auto* t = Box(*canvas, name, r)->Owner().AddComponent<Text>();
+        t->text = characters;
+        t->fontSize = 90;
+        t->color = {0, 0, 0, 1};
+        t->alignment = TextAnchor::UpperLeft;
+      };
+      text("first", {0, 490, 800, 110}, "一二三四五");
+      if (crowded) text("more", {0, 0, 800, 480}, "六七八九十百千万上下左右前后中大小多少天地人山水火木金土日月年时分东西南北风雨云雪花");
+    };
+  };
+  const Picture alone = Shoot("atlas-alone", scene(false), 1), crowded = Shoot("atlas-crowded", scene(true), 1);
+  ASSERT_EQ(crowded.width, 800);
+  const Rect firstLine{0, 490, 800, 110};
+  EXPECT_GT(alone.DarkShare(firstLine), 0.05f);
+  EXPECT_LT(alone.DarkShare(firstLine), 0.5f) << "glyphs, not a dark window";
+  EXPECT_NEAR(crowded.DarkShare(firstLine), alone.DarkShare(firstLine), 0.002f) << "the first glyphs survive the growth";
+  EXPECT_GT(crowded.DarkShare({0, 0, 800, 480}), 0.05f);
 }
 
 TEST_F(RenderTest, AStillSceneIsDrawnOnceAMovingOneEveryFrameAndACreepingOneInPixelSteps) {
