@@ -58,14 +58,12 @@ std::shared_ptr<engine::Material> Unlit(Vector4 color) {
   return material;
 }
 
+// Unlit and untextured, so it keeps no normals or texture coordinates: every country holds one.
 std::shared_ptr<engine::Mesh> HighlightMesh(const WorldData::CountryShape& country, float radius) {
   auto mesh = std::make_shared<engine::Mesh>();
-  for (const engine::Vector2& p : country.points) {
-    const Vector3 unit = SurfacePoint(p.x, p.y, 1);
-    mesh->positions.push_back(unit * radius * (1 + HIGHLIGHT_HEIGHT));
-    mesh->normals.push_back(unit);
-    mesh->uvs.emplace_back(0, 0);
-  }
+  mesh->positions.reserve(country.points.size());
+  for (const engine::Vector2& p : country.points)
+    mesh->positions.push_back(SurfacePoint(p.x, p.y, radius * (1 + HIGHLIGHT_HEIGHT)));
   mesh->indices = country.triangles;
   return mesh;
 }

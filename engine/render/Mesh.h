@@ -18,8 +18,8 @@ enum class MeshTopology {
 struct Mesh {
   MeshTopology topology = MeshTopology::Triangles;
   std::vector<Vector3> positions;
-  std::vector<Vector3> normals;
-  std::vector<Vector2> uvs;
+  std::vector<Vector3> normals;  // per position, or empty (an unlit mesh needs none)
+  std::vector<Vector2> uvs;      // per position, or empty (an untextured mesh needs none)
   std::vector<std::uint32_t> indices;
   std::uint64_t version = 0;           // raised when the data changes, so copies on the GPU follow
 
