@@ -10,9 +10,24 @@
 
 namespace backend {
 
+// Each face is opened when its first glyph is drawn, so the faces of scripts never shown stay closed.
 struct GlyphRasterizer::Impl {
   FT_Library ft = nullptr;
-  std::vector<FT_Face> faces;  // null where a file cannot be opened
+  std::vector<engine::FontFace> files;
+  std::vector<FT_Face> faces;  // null until opened, or where a file cannot be opened
+  std::vector<bool> tried;
+
+  FT_Face Open(int i) {
+    if (tried[i]) return faces[i];
+    tried[i] = true;
+    FT_Face face = nullptr;
+    if (FT_New_Face(ft, files[i].file.c_str(), files[i].index, &face) != 0) {
+      engine::Log::Warning("fonts: cannot open " + files[i].file);
+      return nullptr;
+    }
+    if (!FT_IS_SCALABLE(face)) FT_Select_Size(face, 0);  // colour emoji come in one fixed size
+    return faces[i] = face;
+  }
 };
 
 GlyphRasterizer::GlyphRasterizer(const std::vector<engine::FontFace>& faces) : impl_(std::make_unique<Impl>()) {
@@ -20,16 +35,9 @@ GlyphRasterizer::GlyphRasterizer(const std::vector<engine::FontFace>& faces) : i
     engine::Log::Error("fonts: FreeType cannot start; no text is drawn");
     return;
   }
-  for (const engine::FontFace& f : faces) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(impl_->ft, f.file.c_str(), f.index, &face) != 0) {
-      engine::Log::Warning("fonts: cannot open " + f.file);
-      face = nullptr;
-    } else if (!FT_IS_SCALABLE(face)) {
-      FT_Select_Size(face, 0);  // colour emoji come in one fixed size
-    }
-    impl_->faces.push_back(face);
-  }
+  impl_->files = faces;
+  impl_->faces.assign(faces.size(), nullptr);
+  impl_->tried.assign(faces.size(), false);
 }
 
 GlyphRasterizer::~GlyphRasterizer() {
@@ -40,8 +48,9 @@ GlyphRasterizer::~GlyphRasterizer() {
 
 GlyphBitmap GlyphRasterizer::Rasterize(int faceIndex, std::uint32_t glyph, int pixelSize) const {
   GlyphBitmap out;
-  if (faceIndex < 0 || faceIndex >= static_cast<int>(impl_->faces.size()) || !impl_->faces[faceIndex]) return out;
-  const FT_Face face = impl_->faces[faceIndex];
+  if (faceIndex < 0 || faceIndex >= static_cast<int>(impl_->faces.size())) return out;
+  const FT_Face face = impl_->Open(faceIndex);
+  if (!face) return out;
   const bool scalable = FT_IS_SCALABLE(face);
   if (scalable) FT_Set_Pixel_Sizes(face, 0, pixelSize);
   const FT_Int32 flags = FT_LOAD_RENDER | (FT_HAS_COLOR(face) ? FT_LOAD_COLOR : FT_LOAD_TARGET_LIGHT);

@@ -30,9 +30,13 @@ constexpr std::size_t CACHE_LIMIT = 4096;
 constexpr const char* FAMILIES[] = {"DejaVu Sans",     "Noto Naskh Arabic", "WenQuanYi Micro Hei",
                                     "NanumGothic",     "FontAwesome",       "Noto Color Emoji"};
 
+// A face is opened when a character first needs it (the first face at once, for the metrics), so
+// a run in one script keeps the other scripts' faces closed.
 struct Face {
   FontFace file;
-  FT_Face ft = nullptr;
+  FcCharSet* characters = nullptr;  // what fontconfig says the face covers; null: unknown
+  bool tried = false;               // opening was attempted
+  FT_Face ft = nullptr;             // null until opened, or when it cannot be
   hb_font_t* hb = nullptr;
   float scale = 1;  // reference pixels per face pixel (bitmap faces have fixed sizes)
   float ascender = 0, height = 0;  // reference pixels
@@ -74,8 +78,9 @@ bool HasFamilyName(FcPattern* font, const std::string& family) {
   return false;
 }
 
-// The file and face index fontconfig has for the family, when it has that family itself.
-bool FindFamily(const std::string& family, std::string& path, int& index) {
+// The file, face index and characters fontconfig has for the family, when it has that family
+// itself (the character set is the caller's to destroy).
+bool FindFamily(const std::string& family, std::string& path, int& index, FcCharSet*& characters) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -89,6 +94,8 @@ bool FindFamily(const std::string& family, std::string& path, int& index) {
   if (ok) {
     path = reinterpret_cast<const char*>(file);
     if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    FcCharSet* set = nullptr;
+    characters = FcPatternGetCharSet(match, FC_CHARSET, 0, &set) == FcResultMatch ? FcCharSetCopy(set) : nullptr;
   }
   FcPatternDestroy(match);
   return ok;
@@ -105,7 +112,7 @@ bool Joins(char32_t c) {
 struct TextShaper::Impl {
   FT_Library ft = nullptr;
   bool fontconfig = false;
-  std::vector<Face> faces;
+  mutable std::vector<Face> faces;
   std::vector<FontFace> files;
   mutable std::unordered_map<std::string, std::shared_ptr<const Paragraph>> cache;
   mutable std::unique_ptr<icu::BreakIterator> lineBreaks;
@@ -116,7 +123,13 @@ struct TextShaper::Impl {
       Log::Error("fonts: FreeType or fontconfig cannot start; text is measured by a fixed rule and not drawn");
       return;
     }
-    for (const char* family : FAMILIES) Open(family);
+    for (const char* family : FAMILIES) Find(family);
+    // The first face that opens gives the metrics of every line.
+    while (!faces.empty() && !Opened(0)) {
+      if (faces.front().characters) FcCharSetDestroy(faces.front().characters);
+      faces.erase(faces.begin());
+      files.erase(files.begin());
+    }
     if (faces.empty()) Log::Error("fonts: none of the expected font families is installed");
     UErrorCode status = U_ZERO_ERROR;
     lineBreaks.reset(icu::BreakIterator::createLineInstance(icu::Locale::getDefault(), status));
@@ -125,25 +138,34 @@ struct TextShaper::Impl {
 
   ~Impl() {
     for (Face& f : faces) {
-      hb_font_destroy(f.hb);
-      FT_Done_Face(f.ft);
+      if (f.hb) hb_font_destroy(f.hb);
+      if (f.ft) FT_Done_Face(f.ft);
+      if (f.characters) FcCharSetDestroy(f.characters);
     }
     if (ft) FT_Done_FreeType(ft);
     if (fontconfig) FcFini();
   }
 
-  void Open(const std::string& family) {
-    std::string path;
-    int index = 0;
-    if (!FindFamily(family, path, index)) {
+  void Find(const std::string& family) {
+    Face face;
+    face.file.family = family;
+    if (!FindFamily(family, face.file.file, face.file.index, face.characters)) {
       Log::Warning("fonts: family \"" + family + "\" not found");
       return;
     }
-    Face face;
-    face.file = {family, path, index};
-    if (FT_New_Face(ft, path.c_str(), index, &face.ft) != 0) {
-      Log::Warning("fonts: cannot open " + path);
-      return;
+    faces.push_back(face);
+    files.push_back(face.file);
+  }
+
+  // The face ready for shaping, opened on first use; false when it cannot be opened.
+  bool Opened(int i) const {
+    Face& face = faces[i];
+    if (face.tried) return face.ft != nullptr;
+    face.tried = true;
+    if (FT_New_Face(ft, face.file.file.c_str(), face.file.index, &face.ft) != 0) {
+      Log::Warning("fonts: cannot open " + face.file.file);
+      face.ft = nullptr;
+      return false;
     }
     if (FT_IS_SCALABLE(face.ft)) {
       FT_Set_Pixel_Sizes(face.ft, 0, REFERENCE_SIZE);
@@ -156,8 +178,15 @@ struct TextShaper::Impl {
     face.height = static_cast<float>(m.height) / 64 * face.scale;
     face.hb = hb_ft_font_create_referenced(face.ft);
     hb_ft_font_set_load_flags(face.hb, FT_LOAD_NO_HINTING | (FT_HAS_COLOR(face.ft) ? FT_LOAD_COLOR : 0));
-    faces.push_back(face);
-    files.push_back(face.file);
+    return true;
+  }
+
+  // Whether the face has the character; fontconfig's set answers first, so a face of another
+  // script is not opened to be asked.
+  bool Has(int i, char32_t c) const {
+    const Face& face = faces[i];
+    if (face.characters && !FcCharSetHasChar(face.characters, c)) return false;
+    return Opened(i) && FT_Get_Char_Index(face.ft, c) != 0;
   }
 
   int FamilyIndex(const std::string& family) const {
@@ -168,9 +197,9 @@ struct TextShaper::Impl {
 
   int FaceFor(char32_t c, int preferred, int previous) const {
     if (Joins(c) && previous >= 0) return previous;
-    if (preferred >= 0 && FT_Get_Char_Index(faces[preferred].ft, c) != 0) return preferred;
+    if (preferred >= 0 && Has(preferred, c)) return preferred;
     for (std::size_t i = 0; i < faces.size(); ++i)
-      if (FT_Get_Char_Index(faces[i].ft, c) != 0) return static_cast<int>(i);
+      if (Has(static_cast<int>(i), c)) return static_cast<int>(i);
     return previous >= 0 ? previous : 0;
   }
 
@@ -201,7 +230,7 @@ struct TextShaper::Impl {
   }
 
   void ShapeRun(std::u32string_view text, int start, int end, int faceIndex, Paragraph& p) const {
-    if (start >= end || faceIndex < 0) return;
+    if (start >= end || faceIndex < 0 || !Opened(faceIndex)) return;
     const Face& face = faces[faceIndex];
     const int n = static_cast<int>(text.size());
     hb_buffer_t* buffer = hb_buffer_create();
@@ -341,8 +370,9 @@ TextLayout TextShaper::Layout(const TextLayoutRequest& request) const {
 bool TextShaper::FindGlyph(const std::string& family, char32_t character, int& face, std::uint32_t& glyph) const {
   face = impl_->FamilyIndex(family);
   if (face < 0) face = impl_->FaceFor(character, -1, -1);
-  glyph = face >= 0 && face < static_cast<int>(impl_->faces.size()) ? FT_Get_Char_Index(impl_->faces[face].ft, character)
-                                                                     : 0;
+  glyph = face >= 0 && face < static_cast<int>(impl_->faces.size()) && impl_->Opened(face)
+              ? FT_Get_Char_Index(impl_->faces[face].ft, character)
+              : 0;
   return glyph != 0;
 }
 

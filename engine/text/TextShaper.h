@@ -2,7 +2,8 @@
 // Text layout with the system's fonts, with or without a window: fontconfig finds the faces,
 // each character takes the first face that has it (Latin and Cyrillic, Arabic, Chinese and
 // Japanese, Korean, icons, emoji), HarfBuzz shapes the runs with FreeType's metrics and ICU
-// finds the line breaks. The backend rasterizes the glyphs it places from the same files.
+// finds the line breaks. A face is opened when a character first needs it. The backend
+// rasterizes the glyphs it places from the same files.
 
 #include <memory>
 #include <string>

@@ -266,6 +266,37 @@ TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
   }
 }
 
+TEST_F(RenderTest, AScriptFirstNeededLateIsDrawnAsIfNeededFromTheStart) {
+  // Faces open on first use: here the Chinese ones only once English has been drawn for frames.
+  struct Switcher : Component {
+    void OnUpdate() override {
+      if (Time::FrameCount() == 4) GetComponent<Text>()->text = "中文字";
+    }
+  };
+  auto scene = [](const char* first, bool switching) {
+    return [first, switching] {
+      SceneObject* camera = SceneObject::Create("camera");
+      camera->SetTag(Camera::MAIN_CAMERA_TAG);
+      camera->AddComponent<Camera>()->clearColor = {1, 1, 1, 1};
+      SceneObject* canvas = SceneObject::Create("canvas");
+      canvas->AddComponent<RectTransform>();
+      canvas->AddComponent<Canvas>()->scaleFactor = 1;
+      auto* text = Box(*canvas, "label", {100, 250, 600, 100})->Owner().AddComponent<Text>();
+      text->text = first;
+      text->fontSize = 60;
+      text->color = {0, 0, 0, 1};
+      if (switching) text->Owner().AddComponent<Switcher>();
+    };
+  };
+  const Picture late = Shoot("script-late", scene("Hello", true), 6);
+  const Picture early = Shoot("script-early", scene("中文字", false));
+  ASSERT_EQ(late.width, 800);
+  const Rect box{100, 250, 600, 100};
+  EXPECT_GT(early.DarkShare(box), 0.02f);
+  EXPECT_LT(early.DarkShare(box), 0.5f) << "glyphs, not a dark window";
+  EXPECT_NEAR(late.DarkShare(box), early.DarkShare(box), 0.001f);
+}
+
 TEST_F(RenderTest, TextBeyondTheFirstGlyphAtlasIsDrawnWhole) {
   // Large glyphs, more than the atlas holds at first, all new in the one frame the screenshot
   // draws: the atlas grows within it, and the glyphs placed before that are placed again.
