@@ -2,9 +2,10 @@
 // One record of the geo-object catalogue, and its pictures and model.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,9 +47,6 @@ class ServerInfoObject {
   void UpdateName(std::optional<std::string> name) { name_ = std::move(name); }
   void UpdateDescription(std::optional<std::string> description) { description_ = std::move(description); }
 
-  // One item object of a list; nothing when it has no default name.
-  static std::optional<ServerInfoObject> FromJson(const nlohmann::json& item);
-
  private:
   std::optional<std::string> name_, description_;
 };
@@ -69,11 +67,11 @@ class ObjectsDictionary {
 
  private:
   std::vector<ServerInfoObject> records_;
-  std::map<std::string, std::size_t> index_;
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
-// A list text parsed; throws std::invalid_argument when the text is not JSON, an item lacks
-// its default name or two items share one.
-ObjectsDictionary ParseObjectsList(const std::string& text);
+// A list text parsed; throws std::invalid_argument when the text is not JSON (or nests deeper
+// than engine::Json::MAX_DEPTH), an item lacks its default name or two items share one.
+ObjectsDictionary ParseObjectsList(std::string_view text);
 
 }  // namespace ServerControl
