@@ -33,7 +33,11 @@ std::optional<double> NumberIn(const std::string& text) {
 
 ObjectsDictionary ObjectsListReader::Read(std::string_view text) {
   ObjectsListReader reader;
-  if (!json::sax_parse(text.begin(), text.end(), &reader))
+  // NOTE: the parser takes a zero byte for the end of the text; the nesting bound counts what
+  // follows it too, as for a document.
+  const bool zeroByte = text.find('\0') != std::string_view::npos;
+  if (!json::sax_parse(text.begin(), text.end(), &reader) ||
+      (zeroByte && engine::Json::NestsDeeperThan(text, engine::Json::MAX_DEPTH)))
     throw std::invalid_argument("the list is not JSON (or nested too deep)");
   for (const auto& [key, number] : reader.outOfRange_)
     engine::Log::Warning(std::string("geo-object list: \"") + key + "\" out of range: " + std::to_string(number));
