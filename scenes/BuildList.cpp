@@ -3,6 +3,7 @@
 #include "app/InitScene.h"
 #include "app/VornResourcesManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/PicturePreloads.h"
 #include "services/consent/GDPRStart.h"
 #include "scenes/DesktopWindows.h"
 #include "scenes/GlobeScene.h"
@@ -23,7 +24,11 @@ void BuildSceneCustomCode() {
   manager->serviceTable = ServiceTable();
 }
 
-void BuildStartScene() { engine::SceneObject::Create("InitScene")->AddComponent<InitScene>(); }
+void BuildStartScene() {
+  engine::SceneObject::Create("InitScene")->AddComponent<InitScene>();
+  // Decoded while the start scene waits, so that the globe's first frame has them at hand.
+  engine::PicturePreloads::Request(GlobeMainScenePictures());
+}
 
 }  // namespace
 

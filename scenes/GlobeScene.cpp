@@ -31,6 +31,7 @@
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
 #include "globe/ZoomWheel.h"
+#include "content/GlobeObjectPlacement.h"
 #include "content/ServerInfoController.h"
 #include "localization/Localizator.h"
 #include "scenes/GlobeCountries.h"
@@ -60,6 +61,8 @@ using engine::Vector3;
 using namespace Earth::Rotation;
 
 constexpr float EARTH_RADIUS = 100;
+constexpr const char* EARTH_DAY = "world/earth_day.jpg";
+constexpr const char* EARTH_NIGHT = "world/earth_night.jpg";
 
 // Icon glyphs of the icon font.
 constexpr char32_t ICON_PLUS = 0xF067, ICON_MINUS = 0xF068, ICON_PAUSE = 0xF04C, ICON_PLAY = 0xF04B;
@@ -105,8 +108,8 @@ World BuildWorld() {
   renderer->mesh = engine::Mesh::Sphere(EARTH_RADIUS, 128, 64);
   w.earthMaterial = std::make_shared<engine::Material>();
   w.earthMaterial->kind = engine::MaterialKind::Globe;
-  w.earthMaterial->texture = "world/earth_day.jpg";
-  w.earthMaterial->nightTexture = "world/earth_night.jpg";
+  w.earthMaterial->texture = EARTH_DAY;
+  w.earthMaterial->nightTexture = EARTH_NIGHT;
   renderer->material = w.earthMaterial;
   earth->AddComponent<engine::SphereCollider>()->radius = EARTH_RADIUS;
 
@@ -292,6 +295,13 @@ void BuildGlobeMainScene() {
   BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
+}
+
+std::vector<std::string> GlobeMainScenePictures() {
+  std::vector<std::string> pictures{EARTH_DAY, EARTH_NIGHT};
+  for (const GlobeObjectPlacement& placement : GlobeObjectPlacement::ReadShipped())
+    if (!placement.icon.empty()) pictures.push_back(placement.icon);
+  return pictures;
 }
 
 }  // namespace scenes

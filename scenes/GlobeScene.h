@@ -2,8 +2,13 @@
 // "GlobeMainScene": the Earth, the camera rig, the lights, the tappable models and the
 // interface around them.
 
+#include <string>
+#include <vector>
+
 namespace scenes {
 
 void BuildGlobeMainScene();
+// The pictures the scene draws from its first frame: the Earth's, then the objects' badges.
+std::vector<std::string> GlobeMainScenePictures();
 
 }  // namespace scenes

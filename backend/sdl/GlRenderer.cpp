@@ -12,7 +12,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "backend/sdl/GlWarmUp.h"
 #include "engine/Log.h"
+#include "engine/render/PicturePreloads.h"
 #include "engine/text/TextShaper.h"
 
 namespace backend {
@@ -33,6 +35,8 @@ constexpr std::uint64_t EVICT_AFTER_FRAMES = 120;
 // Less movement than this on the screen is not drawn (it accumulates until it shows).
 constexpr float VISIBLE_SHIFT_PIXELS = 1;
 constexpr float EVERYTHING = std::numeric_limits<float>::infinity();
+// Pictures decoded ahead go to the GPU in slices of about this size a frame.
+constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 8u << 20;
 
 
 void Attribute(GLuint index, int size, std::size_t offset) {
@@ -94,9 +98,13 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Render(bool force) {
+  const bool picturesComing = LoadAhead();
   builder_.Build(list_);
   const std::uint64_t hash = list_.Hash();
-  if (!force && framesDrawn_ > 0 && (hash == lastHash_ || PixelsMoved() < VISIBLE_SHIFT_PIXELS)) return false;
+  if (!force && framesDrawn_ > 0 && (hash == lastHash_ || PixelsMoved() < VISIBLE_SHIFT_PIXELS)) {
+    if (!picturesComing && (warmedUpAt_ < 0 || warmedUpWith_ != preloaded_.size())) WarmUp();
+    return false;
+  }
   lastHash_ = hash;
   ++framesDrawn_;
   Draw();
@@ -104,6 +112,26 @@ bool GlRenderer::Render(bool force) {
   list_.Clear();  // lets go of the meshes the frame before held
   EvictMeshes();
   return true;
+}
+
+bool GlRenderer::LoadAhead() {
+  const std::vector<std::string> paths = engine::PicturePreloads::Take();
+  textures_.Preload(paths);
+  preloaded_.insert(preloaded_.end(), paths.begin(), paths.end());
+  return textures_.UploadDecoded(UPLOAD_BYTES_PER_FRAME);
+}
+
+void GlRenderer::WarmUp() {
+  engine::DrawGlyph glyph;
+  engine::TextShaper::Shared().FindGlyph("", U'A', glyph.face, glyph.glyph);
+  const std::string picture = preloaded_.empty() ? "" : preloaded_[0];
+  const std::string night = preloaded_.size() < 2 ? picture : preloaded_[1];
+  // NOTE: drawn into the back buffer, which is not shown: the next drawn frame clears it first.
+  list_ = WarmUpList(list_.width, list_.height, picture, night, glyph);
+  Draw();
+  list_.Clear();
+  warmedUpAt_ = static_cast<std::int64_t>(framesDrawn_);
+  warmedUpWith_ = preloaded_.size();
 }
 
 float GlRenderer::PixelsMoved() const {

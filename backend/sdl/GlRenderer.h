@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/sdl/GlShaders.h"
@@ -26,12 +27,18 @@ class GlRenderer {
   ~GlRenderer();
 
   // Builds this frame's draw list and draws it when it changed (or when forced); true when drawn.
+  // Pictures asked for ahead go to the GPU as they are decoded; the first frame not drawn once
+  // none is on its way warms the shader programs up (again when more pictures came since).
   bool Render(bool force);
   // The last drawn frame as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& file) const;
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
   // Meshes with a copy on the GPU (those drawn lately whose owners still hold them).
   std::size_t MeshesOnGpu() const { return meshes_.size(); }
+  // The count of frames drawn when the programs were last warmed up; −1 until then.
+  std::int64_t WarmedUpAt() const { return warmedUpAt_; }
+  // Pictures decoded on the main thread when first drawn, because nobody asked for them ahead.
+  std::size_t PicturesDecodedOnDemand() const { return textures_.DecodedOnDemand(); }
 
  private:
   struct GpuMesh {
@@ -45,6 +52,9 @@ class GlRenderer {
   };
 
   void Draw();
+  // Preloads and uploads the pictures asked for ahead; true when some are still on their way.
+  bool LoadAhead();
+  void WarmUp();
   void DrawStars();
   void DrawMeshes(const std::vector<engine::MeshDraw>& draws);
   using Placed = std::vector<std::vector<engine::DrawVertex>>;  // per batch: its glyphs' quads
@@ -72,6 +82,9 @@ class GlRenderer {
 
   std::uint64_t lastHash_ = 0;
   std::uint64_t framesDrawn_ = 0;
+  std::vector<std::string> preloaded_;  // the pictures asked for ahead, in order
+  std::int64_t warmedUpAt_ = -1;
+  std::size_t warmedUpWith_ = 0;  // pictures asked for ahead at the last warm-up
 };
 
 }  // namespace backend

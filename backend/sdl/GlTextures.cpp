@@ -1,7 +1,6 @@
 #include "backend/sdl/GlTextures.h"
 
-#include <stb/stb_image.h>
-
+#include <algorithm>
 #include <vector>
 
 #include "engine/Log.h"
@@ -28,25 +27,54 @@ const GlTexture& TextureCache::White() {
 const GlTexture& TextureCache::Get(const std::string& path) {
   if (path.empty()) return White();
   if (auto it = textures_.find(path); it != textures_.end()) return it->second.id ? it->second : White();
-  GlTexture& texture = textures_[path];
-  const std::filesystem::path file = root_ / path;
-  int channels = 0;
-  stbi_set_flip_vertically_on_load(1);  // rows from the bottom, as texture coordinates run
-  unsigned char* pixels = stbi_load(file.c_str(), &texture.width, &texture.height, &channels, 4);
-  stbi_set_flip_vertically_on_load(0);  // the setting is process-wide
-  if (!pixels) {
-    engine::Log::Error("renderer: cannot read the picture " + file.string());
-    return White();
+  const bool ahead = decoder_.IsRequested(path);
+  if (ahead) --preloading_;
+  else ++decodedOnDemand_;
+  const GlTexture& texture =
+      Upload(path, ahead ? decoder_.Take(path) : DecodedPicture::Decode(root_ / path));
+  return texture.id ? texture : White();
+}
+
+void TextureCache::Preload(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (path.empty() || textures_.count(path) || decoder_.IsRequested(path)) continue;
+    decoder_.Request(path);
+    ++preloading_;
   }
+}
+
+bool TextureCache::UploadDecoded(std::size_t bytes) {
+  std::size_t uploaded = 0;
+  while (preloading_ > 0 && (uploaded == 0 || uploaded < bytes)) {
+    auto ready = decoder_.TakeReady();
+    if (!ready) break;
+    --preloading_;
+    uploaded += std::max<std::size_t>(1, ready->second.Bytes());
+    Upload(ready->first, ready->second);
+  }
+  return preloading_ > 0;
+}
+
+GlTexture& TextureCache::Upload(const std::string& path, const DecodedPicture& picture) {
+  GlTexture& texture = textures_[path];
+  if (picture.levels.empty()) {
+    engine::Log::Error("renderer: cannot read the picture " + (root_ / path).string());
+    return texture;
+  }
+  texture.width = picture.levels[0].width;
+  texture.height = picture.levels[0].height;
   glGenTextures(1, &texture.id);
   glBindTexture(GL_TEXTURE_2D, texture.id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (std::size_t i = 0; i < picture.levels.size(); ++i) {
+    const DecodedPicture::Level& level = picture.levels[i];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.rgba.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(picture.levels.size() - 1));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  stbi_image_free(pixels);
   return texture;
 }
 

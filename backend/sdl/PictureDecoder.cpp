@@ -1,0 +1,116 @@
+#include "backend/sdl/PictureDecoder.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace backend {
+namespace {
+
+DecodedPicture::Level HalfOf(const DecodedPicture::Level& from) {
+  DecodedPicture::Level to;
+  to.width = std::max(1, from.width / 2);
+  to.height = std::max(1, from.height / 2);
+  to.rgba.resize(static_cast<std::size_t>(to.width) * to.height * 4);
+  auto at = [&](int x, int y, int c) {
+    x = std::min(x, from.width - 1);
+    y = std::min(y, from.height - 1);
+    return static_cast<unsigned>(from.rgba[(static_cast<std::size_t>(y) * from.width + x) * 4 + c]);
+  };
+  for (int y = 0; y < to.height; ++y)
+    for (int x = 0; x < to.width; ++x)
+      for (int c = 0; c < 4; ++c) {
+        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                             at(2 * x + 1, 2 * y + 1, c);
+        to.rgba[(static_cast<std::size_t>(y) * to.width + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+  return to;
+}
+
+}  // namespace
+
+DecodedPicture DecodedPicture::Decode(const std::filesystem::path& file) {
+  DecodedPicture picture;
+  int width = 0, height = 0, channels = 0;
+  // NOTE: stb's flip setting is process-wide, so rows are turned here, not by the loader.
+  unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+  if (!pixels) return picture;
+  Level level{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)  // rows from the bottom, as texture coordinates run
+    std::memcpy(&level.rgba[static_cast<std::size_t>(height - 1 - y) * row], pixels + y * row, row);
+  stbi_image_free(pixels);
+  picture.levels.push_back(std::move(level));
+  while (picture.levels.back().width > 1 || picture.levels.back().height > 1)
+    picture.levels.push_back(HalfOf(picture.levels.back()));
+  return picture;
+}
+
+std::size_t DecodedPicture::Bytes() const {
+  std::size_t bytes = 0;
+  for (const Level& level : levels) bytes += level.rgba.size();
+  return bytes;
+}
+
+PictureDecoder::~PictureDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void PictureDecoder::Request(const std::string& path) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!pictures_.try_emplace(path).second) return;
+    queue_.push_back(path);
+    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  }
+  changed_.notify_all();
+}
+
+bool PictureDecoder::IsRequested(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  return pictures_.count(path) > 0;
+}
+
+DecodedPicture PictureDecoder::Take(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  const auto it = pictures_.find(path);
+  if (it == pictures_.end()) return {};
+  changed_.wait(lock, [&] { return it->second.has_value(); });
+  DecodedPicture picture = std::move(*it->second);
+  pictures_.erase(it);
+  return picture;
+}
+
+std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::TakeReady() {
+  std::lock_guard lock(mutex_);
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+    if (it->second) {
+      std::pair<std::string, DecodedPicture> ready{it->first, std::move(*it->second)};
+      pictures_.erase(it);
+      return ready;
+    }
+  return std::nullopt;
+}
+
+void PictureDecoder::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const std::string path = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    DecodedPicture picture = DecodedPicture::Decode(root_ / path);
+    lock.lock();
+    pictures_[path] = std::move(picture);
+    changed_.notify_all();
+  }
+}
+
+}  // namespace backend
