@@ -1,5 +1,6 @@
 #include "backend/sdl/PictureDecoder.h"
 
+#include <malloc.h>
 #include <stb/stb_image.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 
 namespace backend {
 namespace {
+
+constexpr int LARGE_BLOCK_BYTES = 4 << 20;
 
 DecodedPicture::Level HalfOf(const DecodedPicture::Level& from) {
   DecodedPicture::Level to;
@@ -67,7 +70,13 @@ void PictureDecoder::Request(const std::string& path) {
     std::lock_guard lock(mutex_);
     if (!pictures_.try_emplace(path).second) return;
     queue_.push_back(path);
-    if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+    if (!worker_.joinable()) {
+      // NOTE: pixels freed into the worker's heap arena stay resident (glibc trims only the main
+      // one), and by default a freed large block raises the size from which blocks are mapped
+      // apart. A fixed size keeps every picture's block mapped apart, so freeing hands it back.
+      mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+      worker_ = std::thread([this] { Work(); });
+    }
   }
   changed_.notify_all();
 }
