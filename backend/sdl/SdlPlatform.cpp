@@ -269,6 +269,8 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       if (stats) {
         stats->CountFrame(drew, passStart);
         stats->meshesOnGpu = renderer.MeshesOnGpu();
+        if (stats->warmedUpFrame < 0 && renderer.WarmedUpAt() >= 0) stats->warmedUpFrame = frame;
+        stats->picturesDecodedOnDemand = renderer.PicturesDecodedOnDemand();
       }
       // An idle frame: nothing changed, nothing drawn; rest instead of spinning.
       if (!drew && !options.headless && rate <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(8));

@@ -3,6 +3,7 @@
 // when headless), input into the engine, the renderer on each frame, audio, and the screenshot.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,8 @@ struct PlatformStats {
   // The caller sets it (when a scene has loaded, say); the next swap clears it and keeps its time.
   bool markNextSwap = false;
   Clock::time_point markedSwap{};
+  std::int64_t warmedUpFrame = -1;     // the frame whose idle time first warmed the shader programs up
+  std::size_t picturesDecodedOnDemand = 0;  // on the main thread when first drawn, not decoded ahead
 
   // Counts one pass of the loop that began at `start`.
   void CountFrame(bool drew, Clock::time_point start);

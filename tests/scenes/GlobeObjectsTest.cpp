@@ -15,10 +15,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/PicturePreloads.h"
 #include "engine/render/TextMesh.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
 #include "globe/StaticRotation.h"
+#include "scenes/BuildList.h"
 #include "scenes/GlobeScene.h"
 #include "tests/harness/EngineTest.h"
 
@@ -105,6 +108,28 @@ TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
         EXPECT_EQ(label->text, record->name().value_or("")) << "a people or plant is labelled with its name";
       }
     }
+}
+
+TEST_F(GlobeObjectsTest, EveryPictureTheSceneDrawsIsAskedForAheadByTheStartScene) {
+  PicturePreloads::Take();
+  for (const SceneBuildEntry& entry : scenes::BuildList())
+    if (entry.name == "startScene") entry.build();
+  const std::vector<std::string> ahead = PicturePreloads::Take();
+  EXPECT_EQ(ahead, scenes::GlobeMainScenePictures());
+  DrawList list;
+  DrawListBuilder().Build(list);
+  std::vector<std::string> drawn;
+  for (const auto* draws : {&list.opaque, &list.transparent})
+    for (const MeshDraw& d : *draws) drawn.insert(drawn.end(), {d.material.texture, d.material.nightTexture});
+  for (const auto* batches : {&list.world, &list.interface})
+    for (const DrawBatch& b : *batches) drawn.push_back(b.texture.picture);
+  int pictures = 0;
+  for (const std::string& picture : drawn) {
+    if (picture.empty()) continue;
+    ++pictures;
+    EXPECT_NE(std::find(ahead.begin(), ahead.end(), picture), ahead.end()) << picture;
+  }
+  EXPECT_GT(pictures, 50) << "the Earth's and the badges of every layer in view";
 }
 
 TEST_F(GlobeObjectsTest, ATapOnABadgeSelectsItsObjectButNotFromTheFarSide) {
