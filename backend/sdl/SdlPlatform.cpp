@@ -266,6 +266,10 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       if (audio) audio->Update();
       if (speech) speech->Update();
       if (drew) SDL_GL_SwapWindow(w.window);
+      // NOTE: a window's swap waits for its picture; the offscreen one does not, and the software
+      // driver then holds up to four frames' work at once (60 MiB here). Headless frames end as a
+      // window's do.
+      if (drew && options.headless) glFinish();
       if (stats) {
         stats->CountFrame(drew, passStart);
         stats->meshesOnGpu = renderer.MeshesOnGpu();
