@@ -91,14 +91,15 @@ run_with_stats() {
   cpu=$(field "cpu s per 10 s" "$out")
   drawn=$(field "frames drawn" "$out")
   read -r p50 _ p99 max <<<"$(field "frame ms p50 p90 p99 max" "$out")"
-  printf '%s|%s|%s|%.2f|%s|%.1f|%s|%s|%s|%s/%s|%s/%s/%s\n' "$bin_label" "$state" "$cpus" "$cpu" "$drawn" \
+  printf '%s|%s|%s|%.2f|%s|%.1f|%s|%s|%s|%s|%s|%s|%s|%s|%s\n' "$bin_label" "$state" "$cpus" "$cpu" "$drawn" \
     "$(echo "$drawn / $over" | bc -l)" "$p50" "$p99" "$max" "$(field "rss MiB" "$out")" \
-    "$(field "peak rss MiB" "$out")" "${mapped:--}" "$(field "first frame on screen ms" "$out")" \
-    "$(field "globe on screen ms" "$out")"
+    "$(field "peak rss MiB" "$out")" "$(field "pss MiB" "$out")" "${mapped:--}" \
+    "$(field "first frame on screen ms" "$out")" "$(field "globe on screen ms" "$out")"
 }
 
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-status_mib() { awk -v key="$2:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+# A "Name: N kB" figure of /proc/PID/FILE in MiB.
+proc_mib() { awk -v key="$3:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$1/$2"; }
 
 # The drag through the X server: a circle of 60 px round the window's centre, once every 2 s.
 xdotool_drag() {
@@ -115,7 +116,8 @@ xdotool_drag() {
 run_from_outside() {
   local bin=$1 state=$2 cpus=$3 data start pid mapped
   if [[ "$state" != spinning && "$has_xdotool" != true ]]; then
-    printf '%s|%s|%s|cannot be run without --stats, Xvfb and xdotool|||||||\n' "$bin_label" "$state" "$cpus"
+    printf '%s|%s|%s|cannot be run without --stats, Xvfb and xdotool|-|-|-|-|-|-|-|-|-|-|-\n' "$bin_label" \
+      "$state" "$cpus"
     return
   fi
   data=$(data_folder)
@@ -136,17 +138,20 @@ run_from_outside() {
   if [[ "$state" == dragging ]]; then xdotool_drag; else sleep "$seconds"; fi
   ticks1=$(cpu_ticks "$pid")
   t1=$(now_ms)
-  local rss peak
-  rss=$(status_mib "$pid" VmRSS)
-  peak=$(status_mib "$pid" VmHWM)
+  local rss peak pss
+  rss=$(proc_mib "$pid" status VmRSS)
+  peak=$(proc_mib "$pid" status VmHWM)
+  pss=$(proc_mib "$pid" smaps_rollup Pss)
   [[ "$state" == dragging ]] && xdotool mouseup 1
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
-  printf '%s|%s|%s|%.2f|-|-|-|-|-|%s/%s|%s/-/-\n' "$bin_label" "$state" "$cpus" \
-    "$(echo "($ticks1 - $ticks0) / $(getconf CLK_TCK) * 10000 / ($t1 - $t0)" | bc -l)" "$rss" "$peak" "${mapped:--}"
+  printf '%s|%s|%s|%.2f|-|-|-|-|-|%s|%s|%s|%s|-|-\n' "$bin_label" "$state" "$cpus" \
+    "$(echo "($ticks1 - $ticks0) / $(getconf CLK_TCK) * 10000 / ($t1 - $t0)" | bc -l)" "$rss" "$peak" "$pss" \
+    "${mapped:--}"
 }
 
-echo "program_states: $mode; ${seconds} s per state; taskset to ${cpu_counts// / and } CPUs"
+echo "program_states: $mode; ${seconds} s per state; taskset to ${cpu_counts// / and } CPUs;" \
+  "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
 for ((i = 0; i < ${#binaries[@]}; ++i)); do echo "  [$((i + 1))] ${binaries[i]}"; done
 rows="$work/rows"
 for cpus in $cpu_counts; do
@@ -164,9 +169,38 @@ for cpus in $cpu_counts; do
     done
   done
 done
-{
-  echo "binary|state|CPUs|CPU-s/10s|frames drawn|fps|p50 ms|p99 ms|max ms|RSS/peak MiB|start-up ms: window/first frame/globe"
-  cat "$rows"
-} | column -t -s '|'
+# The rows as a table; memory and start-up figures joined by "/".
+table() {
+  {
+    echo "binary|state|CPUs|CPU-s/10s|frames drawn|fps|p50 ms|p99 ms|max ms|RSS/peak/PSS MiB|start-up ms: window/first/globe"
+    awk -F'|' -v OFS='|' '{ print $1, $2, $3, $4, $5, $6, $7, $8, $9, $10 "/" $11 "/" $12, $13 "/" $14 "/" $15 }'
+  } | column -t -s '|'
+}
+
+# Per binary, state and CPU count, the median of each figure over the repeats ("-" stays "-").
+medians() {
+  awk -F'|' -v OFS='|' '
+    { key = $1 "|" $2 "|" $3; if (!(key in n)) order[++keys] = key; n[key]++
+      for (f = 4; f <= 15; ++f) v[key, f, n[key]] = $f }
+    END {
+      for (k = 1; k <= keys; ++k) {
+        key = order[k]; line = key
+        for (f = 4; f <= 15; ++f) {
+          m = 0; for (i = 1; i <= n[key]; ++i) if (v[key, f, i] != "-") s[++m] = v[key, f, i] + 0
+          for (i = 2; i <= m; ++i) for (j = i; j > 1 && s[j - 1] > s[j]; --j) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
+          format = f == 4 ? "%.2f" : f == 5 || f >= 13 ? "%.0f" : "%.1f"
+          line = line OFS (m == 0 ? "-" : sprintf(format, m % 2 ? s[(m + 1) / 2] : (s[m / 2] + s[m / 2 + 1]) / 2))
+        }
+        print line
+      }
+    }'
+}
+
+table <"$rows"
+if [[ "$repeat" -gt 1 ]]; then
+  echo
+  echo "medians of $repeat runs:"
+  medians <"$rows" | table
+fi
 echo "window: the window mapped (polled from outside); first frame: swapped; globe: the first frame of"
 echo "the globe scene swapped; from the process start. CPU-s: user + system of all the program's threads."

@@ -41,9 +41,9 @@ void BenchRun::OnFrame() {
   }
   const double sinceInput = Since(*inputStart_);
   Drive(sinceInput);
-  if (!begin_ && sinceInput >= LEAD_SECONDS) begin_ = StatsMark::Take(stats_);
+  if (!begin_ && sinceInput >= LEAD_SECONDS) begin_ = StatsMark::Begin(stats_);
   if (begin_ && Since(begin_->at) >= seconds_) {
-    end_ = StatsMark::Take(stats_);
+    end_ = StatsMark::End(stats_);
     engine::Application::Quit(0);
   }
 }

@@ -3,7 +3,7 @@
 // spinning (as it starts), paused (a Space press, as a user pauses the spin) or dragging (a
 // steady circular drag over the globe). The input is pushed as window-system events.
 //
-//   globe scene loaded ── settle ──▶ the state's input begins ── lead ──▶ held `seconds` ──▶ quit
+//   globe scene loaded, settle, the state's input begins, lead, held `seconds`, quit
 
 #include <optional>
 

@@ -34,23 +34,30 @@ std::string SinceStart(Clock::time_point at) {
 
 }  // namespace
 
-StatsMark StatsMark::Take(const backend::PlatformStats& stats) {
-  return {stats.framesRun, stats.framesDrawn, backend::ProcessUsage::Now(), Clock::now()};
+StatsMark StatsMark::Begin(const backend::PlatformStats& stats) {
+  return {stats.framesRun, stats.framesDrawn, backend::ProcessCpuSeconds(), Clock::now(), {}};
+}
+
+StatsMark StatsMark::End(const backend::PlatformStats& stats) {
+  StatsMark mark = Begin(stats);
+  mark.memory = backend::ProcessMemory::Now();
+  return mark;
 }
 
 StatsMark StatsMark::ProcessStart() {
   static const Clock::time_point start = backend::ProcessStartTime();
-  return {0, 0, {}, start};
+  return {0, 0, 0, start, {}};
 }
 
 std::string StatsReport(const backend::PlatformStats& stats, const StatsMark& from, const StatsMark& to,
                         const std::string& span) {
-  const auto firstDrawn = static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(from.framesDrawn, stats.drawnFrameMs.size()));
-  const auto lastDrawn = static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(to.framesDrawn, stats.drawnFrameMs.size()));
-  std::vector<float> frameMs(stats.drawnFrameMs.begin() + firstDrawn, stats.drawnFrameMs.begin() + lastDrawn);
+  // One time per drawn frame: the marks' drawn counts index them.
+  const auto drawn = stats.drawnFrameMs.begin();
+  std::vector<float> frameMs(drawn + static_cast<std::ptrdiff_t>(from.framesDrawn),
+                             drawn + static_cast<std::ptrdiff_t>(to.framesDrawn));
   std::sort(frameMs.begin(), frameMs.end());
   const double seconds = Milliseconds(from.at, to.at) / 1000;
-  const double cpu = to.usage.cpuSeconds - from.usage.cpuSeconds;
+  const double cpu = to.cpuSeconds - from.cpuSeconds;
   std::string block = Line("stats over: %.2f s, %s\n", seconds, span.c_str());
   block += Line("frames run: %llu\n", static_cast<unsigned long long>(to.framesRun - from.framesRun));
   block += Line("frames drawn: %llu\n", static_cast<unsigned long long>(to.framesDrawn - from.framesDrawn));
@@ -58,8 +65,9 @@ std::string StatsReport(const backend::PlatformStats& stats, const StatsMark& fr
                 Percentile(frameMs, 0.99), frameMs.empty() ? 0.0f : frameMs.back());
   block += Line("cpu s: %.3f\n", cpu);
   block += Line("cpu s per 10 s: %.3f\n", seconds > 0 ? cpu * 10 / seconds : 0.0);
-  block += Line("rss MiB: %.1f\n", static_cast<double>(to.usage.rssKiB) / 1024);
-  block += Line("peak rss MiB: %.1f\n", static_cast<double>(to.usage.peakRssKiB) / 1024);
+  block += Line("rss MiB: %.1f\n", static_cast<double>(to.memory.rssKiB) / 1024);
+  block += Line("peak rss MiB: %.1f\n", static_cast<double>(to.memory.peakRssKiB) / 1024);
+  block += Line("pss MiB: %.1f\n", static_cast<double>(to.memory.pssKiB) / 1024);
   block += "first frame on screen ms: " + SinceStart(stats.firstSwap) + "\n";
   block += "globe on screen ms: " + SinceStart(stats.markedSwap) + "\n";
   return block;

@@ -13,10 +13,13 @@ namespace program {
 // The counters at one moment, so that a span of the run can be reported.
 struct StatsMark {
   std::uint64_t framesRun = 0, framesDrawn = 0;
-  backend::ProcessUsage usage;
+  double cpuSeconds = 0;
   backend::PlatformStats::Clock::time_point at;
+  backend::ProcessMemory memory;  // read for the end of a span only, after the other figures
 
-  static StatsMark Take(const backend::PlatformStats& stats);
+  // The start of a span; the end of one, with the memory.
+  static StatsMark Begin(const backend::PlatformStats& stats);
+  static StatsMark End(const backend::PlatformStats& stats);
   // Process start: nothing counted yet.
   static StatsMark ProcessStart();
 };

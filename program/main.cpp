@@ -92,15 +92,16 @@ int main(int argc, char** argv) {
   platform.assetsRoot = assets;
   backend::PlatformStats stats;
   // The first frame drawn once the globe scene is built is the globe on screen.
-  const engine::Subscription globeLoaded = engine::SceneManager::SceneLoaded().Connect([&](const engine::SceneInfo& scene) {
-    if (scene.name == CustomSceneManager::MAIN_SCENE && stats.markedSwap == backend::PlatformStats::Clock::time_point{})
-      stats.markNextSwap = true;
-  });
+  const engine::Subscription globeLoaded =
+      engine::SceneManager::SceneLoaded().Connect([&](const engine::SceneInfo& scene) {
+        const bool first = stats.markedSwap == backend::PlatformStats::Clock::time_point{};
+        if (scene.name == CustomSceneManager::MAIN_SCENE && first) stats.markNextSwap = true;
+      });
   std::optional<program::BenchRun> bench;
   if (line->benchState != program::BenchState::None) bench.emplace(line->benchState, line->benchSeconds, stats);
   const int exitCode = backend::RunWithWindow(platform, &stats);
   if (line->stats) {
-    const program::StatsMark end = bench && bench->End() ? *bench->End() : program::StatsMark::Take(stats);
+    const program::StatsMark end = bench && bench->End() ? *bench->End() : program::StatsMark::End(stats);
     const bool held = bench && bench->Begin() && bench->End();
     std::cout << program::StatsReport(stats, held ? *bench->Begin() : processStart, end,
                                       held ? program::BenchStateName(line->benchState) : "the whole run")

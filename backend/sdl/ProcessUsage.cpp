@@ -19,23 +19,36 @@ double ClockSeconds(clockid_t clock) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-}  // namespace
-
-ProcessUsage ProcessUsage::Now() {
-  ProcessUsage usage;
-  rusage self{};
-  if (getrusage(RUSAGE_SELF, &self) == 0) usage.cpuSeconds = Seconds(self.ru_utime) + Seconds(self.ru_stime);
-  std::ifstream status("/proc/self/status");
+// Calls `use(name, kib)` for each "Name: N kB" line of the file.
+template <class Use>
+void ReadKiBFields(const char* file, Use use) {
+  std::ifstream in(file);
   std::string line;
-  while (std::getline(status, line)) {
+  while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string name;
     std::size_t kib = 0;
-    fields >> name >> kib;
-    if (name == "VmRSS:") usage.rssKiB = kib;
-    if (name == "VmHWM:") usage.peakRssKiB = kib;
+    if (fields >> name >> kib) use(name, kib);
   }
-  return usage;
+}
+
+}  // namespace
+
+ProcessMemory ProcessMemory::Now() {
+  ProcessMemory memory;
+  ReadKiBFields("/proc/self/status", [&](const std::string& name, std::size_t kib) {
+    if (name == "VmRSS:") memory.rssKiB = kib;
+    if (name == "VmHWM:") memory.peakRssKiB = kib;
+  });
+  ReadKiBFields("/proc/self/smaps_rollup", [&](const std::string& name, std::size_t kib) {
+    if (name == "Pss:") memory.pssKiB = kib;
+  });
+  return memory;
+}
+
+double ProcessCpuSeconds() {
+  rusage self{};
+  return getrusage(RUSAGE_SELF, &self) == 0 ? Seconds(self.ru_utime) + Seconds(self.ru_stime) : 0;
 }
 
 std::chrono::steady_clock::time_point ProcessStartTime() {

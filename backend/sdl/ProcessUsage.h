@@ -1,19 +1,22 @@
 #pragma once
-// What the running process has used so far: CPU time of all its threads and resident memory.
+// What the running process has used so far: CPU time of all its threads and memory.
 
 #include <chrono>
 #include <cstddef>
 
 namespace backend {
 
-struct ProcessUsage {
-  double cpuSeconds = 0;      // user + system, all threads
-  std::size_t rssKiB = 0;     // resident now
+struct ProcessMemory {
+  std::size_t rssKiB = 0;      // resident now
   std::size_t peakRssKiB = 0;  // the most resident so far
+  std::size_t pssKiB = 0;      // resident, each shared page divided among the processes that map it
 
-  // Reads the figures of this moment (getrusage, /proc/self/status); a missing one reads 0.
-  static ProcessUsage Now();
+  // Reads /proc/self/status and smaps_rollup (a few milliseconds); a missing figure reads 0.
+  static ProcessMemory Now();
 };
+
+// User + system seconds of all threads so far.
+double ProcessCpuSeconds();
 
 // When the kernel started this process, on the steady clock (to the kernel's 10 ms tick).
 std::chrono::steady_clock::time_point ProcessStartTime();

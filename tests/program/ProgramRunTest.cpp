@@ -57,8 +57,9 @@ TEST(ProgramRunTest, StatsReportTheHeldStateAndTheStartUp) {
   char chunk[512];
   while (std::fgets(chunk, sizeof chunk, run)) output += chunk;
   EXPECT_EQ(pclose(run), 0);
-  for (const char* line : {"stats over: ", "frames run: ", "frames drawn: ", "frame ms p50 p90 p99 max: ", "cpu s: ",
-                           "cpu s per 10 s: ", "rss MiB: ", "peak rss MiB: ", "first frame on screen ms: "})
+  for (const char* line : {"stats over: ", "frames run: ", "frames drawn: ", "frame ms p50 p90 p99 max: ",
+                           "cpu s: ", "cpu s per 10 s: ", "rss MiB: ", "peak rss MiB: ", "pss MiB: ",
+                           "first frame on screen ms: "})
     EXPECT_NE(output.find(std::string("\n") + line), std::string::npos) << line << " in\n" << output;
   EXPECT_NE(output.find(", dragging\n"), std::string::npos) << output;
   EXPECT_EQ(output.find("globe on screen ms: none"), std::string::npos) << output;
