@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@
 #include "globe/GlobeLabelLayout.h"
 #include "globe/LabelBackdrop.h"
 #include "globe/ObjectSelector.h"
+#include "globe/SurfaceDetail.h"
 #include "scenes/GlobeObjects.h"
 
 namespace scenes {
@@ -68,38 +70,102 @@ std::shared_ptr<engine::Mesh> HighlightMesh(const WorldData::CountryShape& count
   return mesh;
 }
 
+// Border tolerances from coarse to fine, in degrees of arc: a small globe draws its borders
+// simplified to the coarsest one that stays within the unseen on the screen.
+constexpr float BORDER_TOLERANCES[] = {0.8f, 0.4f, 0.2f, 0.1f, 0.05f, 0.025f, 0};
+// No simplified segment is longer (degrees of arc), so that its middle stays above the surface
+// and its ends near the tile of its middle.
+constexpr float LONGEST_SEGMENT = 4;
+
+// The indices of the points of the path that stay when it is simplified to the tolerance
+// (radians; the path's points are unit vectors): Douglas–Peucker, ends kept, no segment longer
+// than the longest.
+void Simplify(const std::vector<Vector3>& path, std::size_t first, std::size_t last, float tolerance,
+              std::vector<std::size_t>& kept) {
+  if (last <= first + 1) return;
+  const Vector3 a = path[first], b = path[last];
+  const Vector3 across = glm::cross(a, b);
+  const float length = glm::length(across);
+  float farthest = -1;
+  std::size_t at = first;
+  for (std::size_t i = first + 1; i < last; ++i) {
+    // Off the great circle through the ends, or off the end itself when the ends meet.
+    const float off = length > 1e-7f ? std::abs(glm::dot(path[i], across)) / length : glm::length(path[i] - a);
+    if (off > farthest) {
+      farthest = off;
+      at = i;
+    }
+  }
+  if (farthest <= tolerance && glm::dot(a, b) >= std::cos(glm::radians(LONGEST_SEGMENT))) return;
+  Simplify(path, first, at, tolerance, kept);
+  kept.push_back(at);
+  Simplify(path, at, last, tolerance, kept);
+}
+
 // The border lines of every country as line meshes, one per tile of the globe, so the tiles on
-// the far side can be left out; a border two countries share is drawn once.
+// the far side can be left out, each simplified to the globe's size on the screen; a border two
+// countries share is drawn once.
 class BorderLines {
  public:
   static constexpr int TILE = 30;  // degrees
   static constexpr int COLUMNS = 360 / TILE, ROWS = 180 / TILE;
 
-  void Add(const WorldData::CountryShape& country, float radius) {
-    for (const auto& border : country.borders)
+  void Add(const WorldData::CountryShape& country) {
+    for (const auto& border : country.borders) {
+      // The border's stretches not drawn yet, each a path of its own.
+      std::vector<engine::Vector2>* path = nullptr;
       for (std::size_t k = 0; k + 1 < border.size(); ++k) {
         const engine::Vector2 a = country.points[border[k]], b = country.points[border[k + 1]];
-        if (!drawn_.insert(Key(a, b)).second) continue;
-        engine::Mesh& mesh = *tiles_[TileOf((a + b) * 0.5f)];
-        mesh.positions.push_back(SurfacePoint(a.x, a.y, radius * (1 + BORDER_HEIGHT)));
-        mesh.positions.push_back(SurfacePoint(b.x, b.y, radius * (1 + BORDER_HEIGHT)));
-        const auto last = static_cast<std::uint32_t>(mesh.positions.size());
-        mesh.indices.insert(mesh.indices.end(), {last - 2, last - 1});
+        if (!drawn_.insert(Key(a, b)).second) {
+          path = nullptr;
+          continue;
+        }
+        if (!path) path = &paths_.emplace_back(std::vector{a});
+        path->push_back(b);
       }
+    }
   }
-  // One object a tile under `parent`, culled on the far side.
-  void Build(SceneObject& parent, const std::shared_ptr<engine::Material>& material) {
+  // One object a tile under `parent`, culled on the far side, its detail chosen by `detail`.
+  void Build(SceneObject& parent, const std::shared_ptr<engine::Material>& material, float radius,
+             SurfaceDetail& detail) {
+    constexpr std::size_t LEVELS = std::size(BORDER_TOLERANCES);
+    std::vector<std::vector<SurfaceDetail::Level>> tiles(COLUMNS * ROWS, std::vector<SurfaceDetail::Level>(LEVELS));
+    for (std::size_t level = 0; level < LEVELS; ++level) {
+      const float tolerance = glm::radians(BORDER_TOLERANCES[level]);
+      for (auto& tile : tiles)
+        if (tolerance > 0) tile[level].upToPixels = SurfaceDetail::UNSEEN_PIXELS / tolerance;
+      for (const std::vector<engine::Vector2>& path : paths_) {
+        std::vector<Vector3> units;
+        for (const engine::Vector2& p : path) units.push_back(SurfacePoint(p.x, p.y, 1));
+        std::vector<std::size_t> kept{0};
+        Simplify(units, 0, units.size() - 1, tolerance, kept);
+        kept.push_back(units.size() - 1);
+        for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+          std::shared_ptr<engine::Mesh>& mesh = tiles[TileOf((path[kept[k]] + path[kept[k + 1]]) * 0.5f)][level].mesh;
+          if (!mesh) {
+            mesh = std::make_shared<engine::Mesh>();
+            mesh->topology = engine::MeshTopology::Lines;
+          }
+          mesh->positions.push_back(units[kept[k]] * radius * (1 + BORDER_HEIGHT));
+          mesh->positions.push_back(units[kept[k + 1]] * radius * (1 + BORDER_HEIGHT));
+          const auto last = static_cast<std::uint32_t>(mesh->positions.size());
+          mesh->indices.insert(mesh->indices.end(), {last - 2, last - 1});
+        }
+      }
+    }
     auto* culling = parent.AddComponent<FarSideCulling>();
     for (int t = 0; t < COLUMNS * ROWS; ++t) {
-      if (tiles_[t]->indices.empty()) continue;
+      if (!tiles[t].back().mesh) continue;
       auto* renderer = SceneObject::Create("BorderTile", &parent.GetTransform())->AddComponent<engine::MeshRenderer>();
-      renderer->mesh = tiles_[t];
       renderer->material = material;
+      detail.Add(*renderer, std::move(tiles[t]));
       const float lat = -90 + (static_cast<float>(t / COLUMNS) + 0.5f) * TILE;
       const float lon = -180 + (static_cast<float>(t % COLUMNS) + 0.5f) * TILE;
-      // A tile's corners lie at most about its diagonal's half from its centre.
-      culling->Add(*renderer, SurfacePoint(lat, lon, 1), glm::radians(TILE * 0.75f));
+      // A tile's corners lie at most about its diagonal's half from its centre; a simplified
+      // segment belongs to the tile of its middle, so its ends reach a little further.
+      culling->Add(*renderer, SurfacePoint(lat, lon, 1), glm::radians(TILE * 0.75f + LONGEST_SEGMENT / 2));
     }
+    detail.Choose();
   }
 
  private:
@@ -118,14 +184,7 @@ class BorderLines {
     };
     return std::minmax(point(a), point(b));
   }
-  std::vector<std::shared_ptr<engine::Mesh>> tiles_ = [] {
-    std::vector<std::shared_ptr<engine::Mesh>> tiles;
-    for (int t = 0; t < COLUMNS * ROWS; ++t) {
-      tiles.push_back(std::make_shared<engine::Mesh>());
-      tiles.back()->topology = engine::MeshTopology::Lines;
-    }
-    return tiles;
-  }();
+  std::vector<std::vector<engine::Vector2>> paths_;  // latitude, longitude in degrees
   std::set<std::pair<std::int64_t, std::int64_t>> drawn_;
 };
 
@@ -231,9 +290,14 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   BorderLines borders;
   for (const WorldData::CountryShape& country : asset->countries) {
     selector->countriesData.emplace_back(BuildCountry(*countries, *countryNames, country, asset->flagAtlas, radius, *layout));
-    borders.Add(country, radius);
+    borders.Add(country);
   }
-  borders.Build(*SceneObject::Create("Borders", &earth.GetTransform()), Unlit(BORDER_COLOR));
+  auto* detail = earth.GetComponent<SurfaceDetail>();
+  if (!detail) {
+    detail = earth.AddComponent<SurfaceDetail>();
+    detail->radius = radius;
+  }
+  borders.Build(*SceneObject::Create("Borders", &earth.GetTransform()), Unlit(BORDER_COLOR), radius, *detail);
   BuildWaters(*waterNames, asset->waters, radius, *layout);
   return {selector, objectSelector, countryNames, waterNames};
 }

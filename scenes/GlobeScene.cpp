@@ -28,6 +28,7 @@
 #include "globe/NightmodeButton.h"
 #include "globe/NightmodeSceneLightningController.h"
 #include "globe/StaticRotation.h"
+#include "globe/SurfaceDetail.h"
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
 #include "globe/ZoomWheel.h"
@@ -105,7 +106,10 @@ World BuildWorld() {
   SceneObject* earth = SceneObject::Create("Earth");
   w.earth = earth;
   auto* renderer = earth->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = engine::Mesh::Sphere(EARTH_RADIUS, 128, 64);
+  auto* detail = earth->AddComponent<SurfaceDetail>();
+  detail->radius = EARTH_RADIUS;
+  detail->Add(*renderer, SurfaceDetail::SphereLevels(EARTH_RADIUS));
+  detail->Choose();
   w.earthMaterial = std::make_shared<engine::Material>();
   w.earthMaterial->kind = engine::MaterialKind::Globe;
   w.earthMaterial->texture = EARTH_DAY;
