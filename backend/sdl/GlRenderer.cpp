@@ -82,6 +82,12 @@ GlRenderer::GlRenderer(std::filesystem::path assetsRoot)
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
   glBindVertexArray(0);
+
+  glGenSamplers(1, &globeSampler_);
+  glSamplerParameteri(globeSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(globeSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(globeSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(globeSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlRenderer::~GlRenderer() {
@@ -94,6 +100,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &spriteVbo_);
   glDeleteVertexArrays(1, &starVao_);
   glDeleteBuffers(1, &starVbo_);
+  glDeleteSamplers(1, &globeSampler_);
   for (GLuint program : {spriteProgram_.id, meshProgram_.id, starProgram_.id}) glDeleteProgram(program);
 }
 
@@ -402,10 +409,15 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, globe ? textures_.Get(d.material.nightTexture).id : textures_.White().id);
     glActiveTexture(GL_TEXTURE0);
+    // The globe's pictures: bilinear from the nearest mip level, half the reads of trilinear.
+    glBindSampler(0, globe ? globeSampler_ : 0);
+    glBindSampler(1, globe ? globeSampler_ : 0);
     glBindVertexArray(gpu.vao);
     glDrawElements(gpu.mode, gpu.count, GL_UNSIGNED_INT, nullptr);
   }
   glDisable(GL_CULL_FACE);
+  glBindSampler(0, 0);
+  glBindSampler(1, 0);
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const Placed& placed,

@@ -76,6 +76,7 @@ class GlRenderer {
   GlyphAtlas atlas_;
   GlProgram spriteProgram_, meshProgram_, starProgram_;
   GLuint spriteVao_ = 0, spriteVbo_ = 0, starVao_ = 0, starVbo_ = 0;
+  GLuint globeSampler_ = 0;
   GLsizei starCount_ = 0;
   std::map<const engine::Mesh*, GpuMesh> meshes_;
   Placed placedWorld_, placedInterface_;  // this frame's
