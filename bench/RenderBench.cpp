@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "backend/sdl/SdlPlatform.h"
 #include "bench/BenchApp.h"
 #include "engine/Application.h"
@@ -24,15 +26,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 std::vector<double> frameTimes;
+std::vector<double> cpuTimes;  // the process's CPU seconds (every thread) at each frame
 
-// Turns the globe a little every frame, so no frame is an idle one, and times the frames.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Turns the globe every frame by more than a pixel, so every frame is drawn, and times them.
 class Turner : public engine::Component {
  public:
   Clock::time_point last = Clock::now();
   void OnUpdate() override {
-    GetTransform().Rotate({0, 0.5f, 0});
+    GetTransform().Rotate({0, 1, 0});  // a drag's pace: every frame moves the picture
     const auto now = Clock::now();
     frameTimes.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    cpuTimes.push_back(CpuSeconds());
     last = now;
   }
 };
@@ -63,6 +74,7 @@ void BuildMainScene() {
 // Runs a benchmark scene; false when no window could be made.
 bool Run(void (*build)()) {
   frameTimes.clear();
+  cpuTimes.clear();
   BenchApp app("terrella-render-bench", TERRELLA_ASSETS_DIR);
   engine::SceneManager::SetBuildList({{"Bench", build}});
   engine::SceneManager::LoadScene(0);
@@ -79,8 +91,12 @@ bool Report(const char* what) {
   if (frameTimes.size() < 100) return false;
   std::vector<double> t(frameTimes.begin() + 50, frameTimes.end());
   std::sort(t.begin(), t.end());
-  std::printf("render frame (1280x720, %s): min %.2f ms, median %.2f ms, max %.2f ms (median %.0f fps)\n", what,
-              t.front(), t[t.size() / 2], t.back(), 1000.0 / t[t.size() / 2]);
+  // CPU of every thread (the software rasterizer's too) per frame, as seconds per 10 s at 60 fps.
+  const double cpuPerFrame = (cpuTimes.back() - cpuTimes[50]) / static_cast<double>(cpuTimes.size() - 51);
+  std::printf("render frame (1280x720, %s): min %.2f ms, median %.2f ms, max %.2f ms (median %.0f fps), "
+              "CPU %.2f ms a frame (%.1f CPU-s per 10 s at 60 fps)\n",
+              what, t.front(), t[t.size() / 2], t.back(), 1000.0 / t[t.size() / 2], cpuPerFrame * 1000,
+              cpuPerFrame * 600);
   return true;
 }
 
