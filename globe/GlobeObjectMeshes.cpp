@@ -64,8 +64,10 @@ void AddFrustum(Mesh& m, float x, float y, float z0, float z1, float r0, float r
   if (r1 > 0) AddFace(m, top, inside);
 }
 
+// A solid of closed shapes, their faces turned outwards.
 std::shared_ptr<Mesh> Build(void (*shape)(Mesh&)) {
   auto m = std::make_shared<Mesh>();
+  m->closed = true;
   shape(*m);
   return m;
 }

@@ -400,8 +400,8 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws) {
     glUniform1i(meshProgram_.Uniform("lit"), d.material.lit ? 1 : 0);
     const bool globe = d.material.kind == engine::MaterialKind::Globe;
     glUniform1i(meshProgram_.Uniform("globe"), globe ? 1 : 0);
-    // The globe is closed: its far half is hidden, so it is not rasterized at all.
-    if (globe) glEnable(GL_CULL_FACE);
+    // A closed mesh's far half is hidden, so it is not rasterized at all.
+    if (d.mesh->closed) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
     glUniform1f(meshProgram_.Uniform("nightAmount"), d.material.nightAmount);
     glActiveTexture(GL_TEXTURE0);

@@ -20,6 +20,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings) {
       mesh->uvs.push_back({u, v});
     }
   }
+  mesh->closed = true;
   const int row = segments + 1;
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
@@ -40,11 +41,12 @@ std::shared_ptr<Mesh> Mesh::Quad() {
 
 std::shared_ptr<Mesh> Mesh::Cube() {
   auto mesh = std::make_shared<Mesh>();
+  mesh->closed = true;
   const Vector3 normals[6] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
   for (const Vector3& n : normals) {
     // Two axes across the face, chosen so the corners wind clockwise seen from outside.
     const Vector3 up = std::abs(n.y) > 0.5f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    const Vector3 right = glm::cross(up, n);
+    const Vector3 right = glm::cross(n, up);
     const auto base = static_cast<std::uint32_t>(mesh->positions.size());
     const Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const Vector2& c : corners) {

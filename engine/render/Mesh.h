@@ -22,6 +22,7 @@ struct Mesh {
   std::vector<Vector2> uvs;      // per position, or empty (an untextured mesh needs none)
   std::vector<std::uint32_t> indices;
   std::uint64_t version = 0;           // raised when the data changes, so copies on the GPU follow
+  bool closed = false;                 // a solid seen from outside: its back faces are not drawn
 
   // A UV sphere: u runs east with longitude (0 at −180°), v north with latitude.
   static std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings);

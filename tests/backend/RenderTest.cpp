@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "globe/GlobeObjectMeshes.h"
 #include "tests/harness/EngineTest.h"
 
 using namespace engine;
@@ -225,6 +226,37 @@ TEST_F(RenderTest, LineMeshesDrawTheirColourAndHideBehindTheBall) {
   EXPECT_GT(picture.MaxRed({325, 297, 10, 6}), 0.9f) << "the line behind shows beside the ball";
   EXPECT_LT(picture.MaxRed({390, 297, 20, 6}), 0.05f) << "and is hidden by it";
   EXPECT_NEAR(picture.MaxRed({390, 63, 20, 6}), 0.5f, 0.1f) << "alpha 0.5";
+}
+
+TEST_F(RenderTest, ClosedSolidsShowTheFacesTurnedToTheCameraAndNoneFromInside) {
+  const Picture picture = Shoot("solids", [] {
+    BuildStage(1);
+    auto solid = [](const char* name, std::shared_ptr<Mesh> mesh, Vector3 position, Vector3 angles, Vector4 color) {
+      SceneObject* o = SceneObject::Create(name);
+      o->GetTransform().SetPosition(position);
+      o->GetTransform().SetLocalEulerAngles(angles);
+      o->GetTransform().SetLocalScale(Vector3(1.5f));
+      auto* renderer = o->AddComponent<MeshRenderer>();
+      renderer->mesh = std::move(mesh);
+      renderer->material = std::make_shared<Material>();
+      renderer->material->color = color;
+      renderer->material->lit = false;
+    };
+    solid("cube", Mesh::Cube(), {-3, 0, 0}, {20, 30, 0}, {1, 0, 0, 1});
+    solid("pin", GlobeObjectMeshes::Pin(), {3, 0, 0}, {90, 0, 0}, {0, 1, 0, 1});  // lying down, its side seen
+    SceneObject* room = SceneObject::Create("room");  // a cube round the camera
+    room->GetTransform().SetPosition({0, 0, -10});
+    room->GetTransform().SetLocalScale(Vector3(4));
+    auto* walls = room->AddComponent<MeshRenderer>();
+    walls->mesh = Mesh::Cube();
+    walls->material = std::make_shared<Material>();
+    walls->material->lit = false;
+  });
+  ASSERT_EQ(picture.width, 800);
+  EXPECT_GT(picture.At(244, 300).r, 0.9f) << "the cube";
+  const Vector4 pin = picture.At(556, 260);
+  EXPECT_TRUE(pin.g > 0.9f && pin.r < 0.1f) << "the pin";
+  EXPECT_GT(picture.At(400, 560).b, 0.9f) << "the sky, through the walls of the cube round the camera";
 }
 
 TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
