@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/Log.h"
@@ -138,9 +139,15 @@ struct HttpDriver {
 };
 
 namespace {
-HttpDriver& Driver() {
-  static HttpDriver driver;
+// NOTE: started by the first request, not by the per-frame poll: curl's start-up brings up its
+// TLS library (2 MiB), which a run with no server to ask never needs.
+std::unique_ptr<HttpDriver>& Started() {
+  static std::unique_ptr<HttpDriver> driver;
   return driver;
+}
+HttpDriver& Driver() {
+  if (!Started()) Started() = std::make_unique<HttpDriver>();
+  return *Started();
 }
 }  // namespace
 
@@ -159,8 +166,12 @@ std::shared_ptr<HttpOperation> Http::Post(const std::string& url, std::string bo
   return Send({"POST", url, std::move(body), std::move(headers), timeoutSeconds});
 }
 
-void Http::Poll() { Driver().Poll(); }
-void Http::CancelAll() { Driver().CancelAll(); }
-int Http::ActiveCount() { return static_cast<int>(Driver().transfers.size()); }
+void Http::Poll() {
+  if (Started()) Started()->Poll();
+}
+void Http::CancelAll() {
+  if (Started()) Started()->CancelAll();
+}
+int Http::ActiveCount() { return Started() ? static_cast<int>(Started()->transfers.size()) : 0; }
 
 }  // namespace engine
