@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace backend {
 namespace {
@@ -31,6 +32,46 @@ int OnSamples(short* wave, int count, espeak_EVENT* events) {
   return 0;
 }
 
+// espeak-ng is one engine for the whole process, for one caller at a time. It is started once
+// and never ended: started again after an end, it hangs at the next end.
+struct Engine {
+  Engine() {
+    sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (sampleRate > 0) espeak_SetSynthCallback(&OnSamples);
+  }
+  int sampleRate = 0;
+  std::mutex mutex;
+};
+
+Engine& TheEngine() {
+  static Engine engine;
+  return engine;
+}
+
+// The text's letters of scripts other than Latin, words apart; punctuation, symbols, digits,
+// Latin letters and broken bytes become spaces.
+std::string NonLatinLetters(const std::string& text) {
+  std::string letters;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    bool whole = i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // From Greek on, without the punctuation and symbol blocks and the full-width forms.
+    const bool letter = whole && code >= 0x370 && !(code >= 0x2000 && code < 0x2C00) &&
+                        !(code >= 0x3000 && code < 0x3040) && !(code >= 0xFE30 && code < 0xFE50) &&
+                        !(code >= 0xFF00 && code < 0xFFF0);
+    letters += letter ? text.substr(i, length) : std::string(" ");
+    i += whole ? length : 1;
+  }
+  return letters;
+}
+
 }  // namespace
 
 std::string EspeakSpeech::VoiceOf(const std::string& languageCode) {
@@ -42,13 +83,12 @@ std::string EspeakSpeech::VoiceOf(const std::string& languageCode) {
 }
 
 EspeakSpeech::EspeakSpeech() {
-  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+  const int rate = TheEngine().sampleRate;
   if (rate <= 0) {
     engine::Log::Warning("speech: no espeak-ng voice data; the panels are not read aloud");
     return;
   }
   sampleRate_ = rate;
-  espeak_SetSynthCallback(&OnSamples);
   worker_ = std::thread([this] { Work(); });
 }
 
@@ -61,16 +101,44 @@ EspeakSpeech::~EspeakSpeech() {
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
   FreeChunk();
-  if (sampleRate_ > 0) espeak_Terminate();
 }
 
-bool EspeakSpeech::HasVoice(const std::string& languageCode) const { return IsReady() && !VoiceOf(languageCode).empty(); }
+bool EspeakSpeech::HasVoice(const std::string& languageCode) const {
+  if (!IsReady() || VoiceOf(languageCode).empty()) return false;
+  std::lock_guard lock(offeredMutex_);
+  const auto known = offered_.find(languageCode);
+  if (known != offered_.end()) return known->second;
+  // The program's own words in the language; without them the voice is taken at its word.
+  const std::string words = engine::Resources::LoadText("Languages/" + languageCode).value_or("");
+  const bool reads = ReadsAsItsLanguage(words, languageCode);
+  if (!reads)
+    engine::Log::Info("speech: the espeak-ng voice \"" + VoiceOf(languageCode) + "\" reads " + languageCode +
+                      " words in another language; its panels are not read aloud");
+  offered_.emplace(languageCode, reads);
+  return reads;
+}
+
+bool EspeakSpeech::ReadsAsItsLanguage(const std::string& text, const std::string& languageCode) const {
+  const std::string letters = NonLatinLetters(text);
+  const std::string voice = VoiceOf(languageCode);
+  if (!IsReady() || voice.empty()) return false;
+  std::lock_guard lock(TheEngine().mutex);
+  if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) return false;
+  // The phonemes mark each switch to another voice as "(en)".
+  const void* next = letters.c_str();
+  while (next) {
+    const char* phonemes = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+    if (phonemes && std::strchr(phonemes, '(')) return false;
+  }
+  return true;
+}
 
 std::vector<std::int16_t> EspeakSpeech::Synthesize(const std::string& text, const std::string& languageCode,
                                                    float rate) {
   std::vector<std::int16_t> samples;
   const std::string voice = VoiceOf(languageCode);
   if (!IsReady() || voice.empty() || text.empty()) return samples;
+  std::lock_guard lock(TheEngine().mutex);
   if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
     engine::Log::Warning("speech: no espeak-ng voice \"" + voice + "\"");
     return samples;

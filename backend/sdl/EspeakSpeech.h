@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ class EspeakSpeech : public engine::Speech::Synthesizer {
   int SampleRate() const { return sampleRate_; }
   // The espeak-ng voice of a language code, or empty.
   static std::string VoiceOf(const std::string& languageCode);
+  // Whether the language's voice reads the words of the text written in scripts other than
+  // Latin in that language, not by switching to another voice (which names unknown characters,
+  // "Chinese letter", in English).
+  bool ReadsAsItsLanguage(const std::string& text, const std::string& languageCode) const;
 
  private:
   struct Request {
@@ -48,6 +53,9 @@ class EspeakSpeech : public engine::Speech::Synthesizer {
   void FreeChunk();
 
   int sampleRate_ = 0;
+  // Per language: whether its voice reads the language's own words (checked once, on the words file).
+  mutable std::mutex offeredMutex_;
+  mutable std::map<std::string, bool> offered_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<Request> pending_;

@@ -33,4 +33,12 @@ TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
   EXPECT_TRUE(speech.Synthesize("\xff\xfe broken \xc3", "EN", 1).size() > 0) << "what can be read is read";
 }
 
+TEST(SpeechTest, AVoiceThatNamesItsLanguagesLettersInAnotherLanguageIsNoVoiceForIt) {
+  backend::EspeakSpeech speech;
+  if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
+  EXPECT_TRUE(speech.ReadsAsItsLanguage("수도: 파리", "KO"));
+  EXPECT_FALSE(speech.ReadsAsItsLanguage("首都: 巴黎", "KO")) << "Chinese characters, named in English";
+  EXPECT_TRUE(speech.ReadsAsItsLanguage("Столица: Oranjestad", "RU")) << "a Latin name may take another voice";
+}
+
 }  // namespace
