@@ -16,20 +16,26 @@ namespace {
 
 constexpr int BASE_WORDS_PER_MINUTE = 160;
 constexpr std::size_t MAX_TEXT_BYTES = 20000;  // a panel's text is far shorter; longer is cut
+// A panel reads in well under a minute; ten thousand characters would be twenty minutes and,
+// converted for the mixer, hundreds of megabytes. The reading ends here.
+constexpr int MAX_SECONDS = 180;
 
 // The samples of the synthesis in progress, and whether it should stop.
 struct Collector {
   std::vector<std::int16_t>* samples = nullptr;
   const std::atomic<std::uint64_t>* wanted = nullptr;
   std::uint64_t id = 0;
+  std::size_t limit = 0;
+  bool cut = false;
 };
 
 int OnSamples(short* wave, int count, espeak_EVENT* events) {
   auto* collector = static_cast<Collector*>(events ? events->user_data : nullptr);
   if (!collector) return 0;
-  if (collector->wanted->load() != collector->id) return 1;  // stopped or replaced: abort
   if (wave && count > 0) collector->samples->insert(collector->samples->end(), wave, wave + count);
-  return 0;
+  // Stopped, replaced or long enough: abort.
+  collector->cut = collector->wanted->load() != collector->id || collector->samples->size() >= collector->limit;
+  return collector->cut ? 1 : 0;
 }
 
 // espeak-ng is one engine for the whole process, for one caller at a time. It is started once
@@ -146,8 +152,10 @@ std::vector<std::int16_t> EspeakSpeech::Synthesize(const std::string& text, cons
   espeak_SetParameter(espeakRATE, static_cast<int>(BASE_WORDS_PER_MINUTE * std::clamp(rate, 0.4f, 2.0f)), 0);
   const std::string bounded = text.substr(0, MAX_TEXT_BYTES);
   const std::uint64_t id = wanted_.load();
-  Collector collector{&samples, &wanted_, id};
+  Collector collector{&samples, &wanted_, id, static_cast<std::size_t>(sampleRate_) * MAX_SECONDS};
   espeak_Synth(bounded.c_str(), bounded.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collector);
+  // A cut synthesis leaves its next words inside espeak-ng, which the next text would begin with.
+  if (collector.cut) espeak_Synth("", 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   return samples;
 }
 

@@ -31,6 +31,11 @@ TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
   }
   EXPECT_FALSE(speech.HasVoice("XX"));
   EXPECT_TRUE(speech.Synthesize("\xff\xfe broken \xc3", "EN", 1).size() > 0) << "what can be read is read";
+  std::string book;
+  while (book.size() < 10000) book += "The giant panda eats bamboo for most of the day. ";
+  const auto bounded = speech.Synthesize(book, "EN", 1);
+  EXPECT_GT(bounded.size(), static_cast<std::size_t>(speech.SampleRate()) * 60) << "a long text is read at length";
+  EXPECT_LE(bounded.size(), static_cast<std::size_t>(speech.SampleRate()) * 181) << "but only for three minutes";
 }
 
 TEST(SpeechTest, AVoiceThatNamesItsLanguagesLettersInAnotherLanguageIsNoVoiceForIt) {
