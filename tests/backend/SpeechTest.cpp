@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/sdl/EspeakSpeech.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
       {"AR", "الباندا العملاقة تأكل الخيزران."},
   };
   for (const auto& [code, sentence] : SENTENCES) {
-    ASSERT_TRUE(speech.HasVoice(code)) << code;
+    ASSERT_FALSE(backend::EspeakSpeech::VoiceOf(code).empty()) << code;
     const auto samples = speech.Synthesize(sentence, code, 1);
     const double seconds = static_cast<double>(samples.size()) / speech.SampleRate();
     EXPECT_GT(seconds, 0.4) << code << ": too short to be the sentence";
@@ -44,6 +45,12 @@ TEST(SpeechTest, AVoiceThatNamesItsLanguagesLettersInAnotherLanguageIsNoVoiceFor
   EXPECT_TRUE(speech.ReadsAsItsLanguage("수도: 파리", "KO"));
   EXPECT_FALSE(speech.ReadsAsItsLanguage("首都: 巴黎", "KO")) << "Chinese characters, named in English";
   EXPECT_TRUE(speech.ReadsAsItsLanguage("Столица: Oranjestad", "RU")) << "a Latin name may take another voice";
+  // On the program's own words: the voices of this espeak-ng release name kanji in English.
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  engine::Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  EXPECT_TRUE(speech.HasVoice("KO"));
+  EXPECT_TRUE(speech.HasVoice("AR"));
+  EXPECT_FALSE(speech.HasVoice("JA"));
 }
 
 }  // namespace
