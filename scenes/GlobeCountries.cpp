@@ -140,16 +140,20 @@ class BorderLines {
         std::vector<std::size_t> kept{0};
         Simplify(units, 0, units.size() - 1, tolerance, kept);
         kept.push_back(units.size() - 1);
+        int previousTile = -1;
         for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
-          std::shared_ptr<engine::Mesh>& mesh = tiles[TileOf((path[kept[k]] + path[kept[k + 1]]) * 0.5f)][level].mesh;
+          const int tile = TileOf((path[kept[k]] + path[kept[k + 1]]) * 0.5f);
+          std::shared_ptr<engine::Mesh>& mesh = tiles[tile][level].mesh;
           if (!mesh) {
             mesh = std::make_shared<engine::Mesh>();
             mesh->topology = engine::MeshTopology::Lines;
           }
-          mesh->positions.push_back(units[kept[k]] * radius * (1 + BORDER_HEIGHT));
+          // Segments that follow on in the same tile share their common end.
+          if (tile != previousTile) mesh->positions.push_back(units[kept[k]] * radius * (1 + BORDER_HEIGHT));
           mesh->positions.push_back(units[kept[k + 1]] * radius * (1 + BORDER_HEIGHT));
           const auto last = static_cast<std::uint32_t>(mesh->positions.size());
           mesh->indices.insert(mesh->indices.end(), {last - 2, last - 1});
+          previousTile = tile;
         }
       }
     }
