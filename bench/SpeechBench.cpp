@@ -2,9 +2,8 @@
 // against the same frames in silence. Target: the frame stays within the render budget
 // (16.7 ms at 60 Hz; the main scene's own target is 0.5 ms) and near the silent figure.
 //
-// Fixed iterations and one engine per process: Google Benchmark runs a function more than
-// once, and espeak-ng hangs when it is ended a second time; a first version that measured the
-// synthesis itself per iteration also took seconds for each.
+// Fixed iterations, and espeak-ng started once per process: Google Benchmark runs a function more
+// than once, and espeak-ng hangs when it is ended after a second start.
 
 #include <benchmark/benchmark.h>
 
