@@ -78,6 +78,28 @@ std::string ForDisplay(const std::string& text) {
   });
 }
 
+std::vector<DisplayPlace> DisplayPlaces(const std::string& text) {
+  const std::u32string line = DecodeUtf8(text);
+  const auto length = static_cast<FriBidiStrIndex>(line.size());
+  std::vector<DisplayPlace> places(line.size());
+  for (FriBidiStrIndex i = 0; i < length; ++i) places[i].index = i;
+  if (!HasRightToLeft(text)) return places;
+  FriBidiParType direction = FRIBIDI_PAR_ON;
+  std::vector<FriBidiChar> visual(line.size());
+  std::vector<FriBidiStrIndex> toVisual(line.size());
+  std::vector<FriBidiLevel> levels(line.size());
+  if (fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(line.data()), length, &direction, visual.data(),
+                      toVisual.data(), nullptr, levels.data()) == 0)
+    return places;
+  // The shown line starts with the override mark and drops the ligatures' fillers, each of which
+  // stands just right of its ligature.
+  std::vector<int> shown(line.size());
+  int kept = 1;
+  for (FriBidiStrIndex v = 0; v < length; ++v) shown[v] = visual[v] == FRIBIDI_CHAR_FILL ? std::max(1, kept - 1) : kept++;
+  for (FriBidiStrIndex i = 0; i < length; ++i) places[i] = {shown[toVisual[i]], (levels[i] & 1) != 0};
+  return places;
+}
+
 std::string ShapeArabic(const std::string& text, bool keepDiacritics, bool hinduDigits) {
   std::u32string codes = DecodeUtf8(text);
   std::u32string kept;

@@ -22,6 +22,14 @@ std::string MarkVisual(const std::string& line);
 // What a label shows of a logical text: the lines with right-to-left characters in display
 // order and marked; a text without any is returned unchanged.
 std::string ForDisplay(const std::string& text);
+// Where each character of a one-line logical text stands in what ForDisplay makes of it (code
+// points of the result) and whether it reads from right to left; a letter joined into a ligature
+// takes the ligature's place.
+struct DisplayPlace {
+  int index = 0;
+  bool rightToLeft = false;
+};
+std::vector<DisplayPlace> DisplayPlaces(const std::string& line);
 // The Arabic shaping facility: diacritics (tashkeel) dropped unless kept, digits 0–9 turned into
 // Arabic-Indic digits when asked, then the lines in display order on a right-to-left base.
 std::string ShapeArabic(const std::string& text, bool keepDiacritics, bool hinduDigits);

@@ -4,14 +4,16 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 // A one-line text field. A press focuses it; while focused it takes typed text (input-method
-// text included), Backspace, Delete, the arrows, Home and End; Return or a press elsewhere
-// ends the edit. onValueChanged is raised on every change of the text.
+// text included), Backspace, Delete, the arrows, Home and End, and shows a caret where the
+// next letter goes (the arrows move it across the screen, also in right-to-left text); Return
+// or a press elsewhere ends the edit. onValueChanged is raised on every change of the text.
 class TextInput : public Component, public PointerDownHandler, public SelectHandler {
  public:
   bool interactable = true;
@@ -27,6 +29,8 @@ class TextInput : public Component, public PointerDownHandler, public SelectHand
   void Focus();
   void Blur();
   int CaretPosition() const { return caret_; }  // in code points
+  // The caret's line, from the text's rectangle's left and bottom edges; null while not focused.
+  const Image* Caret() const;
   // Text being composed by the input method, shown at the caret.
   const std::string& Composition() const;
 
@@ -35,16 +39,19 @@ class TextInput : public Component, public PointerDownHandler, public SelectHand
   void OnDeselect() override;
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;
 
  private:
   void Replace(std::u32string text, int caret);
   void Show();
+  void PlaceCaret();
 
   std::string text_;
   int caret_ = 0;
   bool focused_ = false;
+  Ref<Image> caretLine_;
 };
 
 }  // namespace engine

@@ -67,6 +67,7 @@ UI::Search::SearchPanelView* Search(UI::Search::SearchType type, const std::stri
   FindObjectOfType<SearchButton>(true)->ChangeSearchPanel(true);
   FindObjectOfType<UI::Search::SearchTypeController>(true)->SetSearchType(type);
   auto* controller = FindObjectOfType<UI::Search::SearchPanelController>(true);
+  controller->searchInput->Focus();  // as the search button does
   controller->searchInput->SetText(query);
   return controller->panelView.Get();
 }
@@ -159,6 +160,7 @@ TEST_F(PanelsScreenshotTest, SearchPanelInEnglishRussianAndChinese) {
       {"search-a-en", "English", UI::Search::SearchType::Country, "A", {"A"}},
       {"search-a-ru", "Russian", UI::Search::SearchType::Country, "А", {"А"}},
       {"search-cn", "ChineseSimplified", UI::Search::SearchType::Country, "中", {"中"}},
+      {"search-ar", "Arabic", UI::Search::SearchType::Country, "با", {"ب"}},
   };
   for (const Case& c : cases) {
     const auto picture = Shoot(

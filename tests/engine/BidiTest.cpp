@@ -42,6 +42,19 @@ TEST(Bidi, DisplayFormMarksOnlyRightToLeftLines) {
   EXPECT_FALSE(Bidi::HasRightToLeft("Paris 12:43"));
 }
 
+TEST(Bidi, EachLetterHasItsPlaceInTheDisplayForm) {
+  auto places = [](const std::string& line) {
+    std::vector<std::pair<int, bool>> found;
+    for (const Bidi::DisplayPlace& p : Bidi::DisplayPlaces(line)) found.emplace_back(p.index, p.rightToLeft);
+    return found;
+  };
+  using Places = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(places("ab"), (Places{{0, false}, {1, false}}));
+  // After the override mark, reversed; lam and alef share their ligature.
+  EXPECT_EQ(places("سلام"), (Places{{3, true}, {2, true}, {2, true}, {1, true}}));
+  EXPECT_EQ(places("a ب"), (Places{{1, false}, {2, false}, {3, true}}));
+}
+
 TEST(Bidi, RunsOfALineInDisplayOrder) {
   // "Paris — باريس 12": Latin, then Arabic with its number inside, on a left-to-right line.
   const std::u32string line = U"Paris \u0628\u0627\u0631\u064A\u0633 12";

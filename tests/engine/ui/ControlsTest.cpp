@@ -97,6 +97,53 @@ TEST_F(ControlsTest, TextInputReportsTypedAndDeletedText) {
   EXPECT_EQ(ends, std::vector<std::string>{"Землл"});
 }
 
+// The caret follows the letters as they are drawn: after them in a left-to-right word, to their
+// left in an Arabic one, and the arrows move it across the screen in either.
+TEST_F(ControlsTest, TheCaretStandsWhereTheNextLetterGoesInEitherDirection) {
+  RectTransform* rt = Box("field", {100, 100}, {400, 40});
+  auto* input = rt->Owner().AddComponent<TextInput>();
+  input->textComponent = Element("text", &rt->Owner(), {0, 0}, {1, 1}, {0, 0}, {0, 0}, false)->Owner().AddComponent<Text>();
+  input->textComponent->fontSize = 20;
+  input->textComponent->alignment = TextAnchor::MiddleLeft;
+  Step();
+  EXPECT_EQ(input->Caret(), nullptr) << "no caret until focused";
+  Click({150, 120});
+  auto caretX = [&] {
+    Step();
+    const Image* caret = input->Caret();
+    return caret ? caret->Rect()->ScreenRect().Center().x - 100 : -1.0f;
+  };
+  auto press = [&](Key key) {
+    Input::QueueKey(key, true);
+    Step();
+    Input::QueueKey(key, false);
+  };
+  EXPECT_NEAR(caretX(), 0, 1.5f) << "an empty field: at its start";
+  Input::QueueText("Earth");
+  const float end = caretX();
+  const float width = input->textComponent->PreferredWidth();
+  EXPECT_NEAR(end, width, 1.5f);
+  press(Key::Left);
+  const float beforeH = caretX();
+  EXPECT_LT(beforeH, end);
+  EXPECT_GT(beforeH, end / 2);
+  press(Key::Home);
+  EXPECT_NEAR(caretX(), 0, 1.5f);
+
+  input->SetText("باريس");
+  const float arabicWidth = input->textComponent->PreferredWidth();
+  EXPECT_NEAR(caretX(), 0, 1.5f) << "the end of a right-to-left word is its left";
+  press(Key::Home);
+  EXPECT_NEAR(caretX(), arabicWidth, 1.5f) << "and its start its right";
+  press(Key::Left);
+  EXPECT_EQ(input->CaretPosition(), 1) << "left goes on through the word";
+  const float afterBa = caretX();
+  EXPECT_LT(afterBa, arabicWidth);
+  EXPECT_GT(afterBa, 0);
+  input->Blur();
+  EXPECT_EQ(input->Caret(), nullptr);
+}
+
 TEST_F(ControlsTest, ScrollListByWheelAndDragWithElasticEnd) {
   RectTransform* view = Box("view", {0, 0}, {200, 100});
   RectTransform* content = Element("content", &view->Owner(), {0, 1}, {1, 1}, {0, -10}, {0, 0}, false);
