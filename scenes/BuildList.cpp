@@ -6,6 +6,7 @@
 #include "engine/render/PicturePreloads.h"
 #include "services/consent/GDPRStart.h"
 #include "scenes/DesktopWindows.h"
+#include "scenes/GlobeCountries.h"
 #include "scenes/GlobeScene.h"
 #include "scenes/GlobeSettings.h"
 #include "scenes/ServiceTable.h"
@@ -26,8 +27,9 @@ void BuildSceneCustomCode() {
 
 void BuildStartScene() {
   engine::SceneObject::Create("InitScene")->AddComponent<InitScene>();
-  // Decoded while the start scene waits, so that the globe's first frame has them at hand.
+  // Read and decoded while the start scene waits, so that the globe's scene has them at hand.
   engine::PicturePreloads::Request(GlobeMainScenePictures());
+  ReadWorldAhead();
 }
 
 }  // namespace
