@@ -109,11 +109,11 @@ void main() {
   for (int i = 0; i < lightCount; ++i) light += lightColor[i] * max(dot(vNormal, -lightDirection[i]), 0.0);
   vec3 shaded = lit == 1 ? base.rgb * light : base.rgb;
   if (globe == 1) {
-    // The city lights show only where it is dark: the lit side does not read them.
-    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
+    // NOTE: read everywhere: skipping the lit side behind a branch cost the software rasterizer
+    // more than the reads it saved.
+    vec3 night = texture(nightTexture, vUv).rgb;
     float dark = clamp(1.0 - max(light.r, max(light.g, light.b)), 0.0, 1.0);
-    float glow = mix(dark, 1.0, nightAmount) * 1.4;
-    vec3 cities = glow > 0.0 ? textureGrad(nightTexture, vUv, dx, dy).rgb * glow : vec3(0.0);
+    vec3 cities = night * mix(dark, 1.0, nightAmount) * 1.4;
     shaded = mix(shaded, shaded * 0.25, nightAmount) + cities;
   }
   outColor = vec4(shaded, base.a);
