@@ -81,8 +81,9 @@ run_with_stats() {
   local bin=$1 state=$2 cpus=$3 out=$4 data start pid mapped
   data=$(data_folder)
   start=$(now_ms)
-  taskset -c "0-$((cpus - 1))" "$bin" "${window_args[@]}" --data-dir "$data" --no-analytics --stats \
-    --bench-state "$state" --bench-seconds "$seconds" >"$out" 2>/dev/null &
+  # A run that never reaches the globe ends on the time-out instead of holding the table up.
+  timeout "$(echo "$seconds + 60" | bc)" taskset -c "0-$((cpus - 1))" "$bin" "${window_args[@]}" --data-dir "$data" \
+    --no-analytics --stats --bench-state "$state" --bench-seconds "$seconds" >"$out" 2>/dev/null &
   pid=$!
   mapped=$(window_mapped_ms "$start" "$pid")
   wait "$pid" || echo "program_states: $bin ended with $? ($state)" >&2

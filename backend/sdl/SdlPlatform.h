@@ -26,7 +26,7 @@ struct PlatformStats {
   std::uint64_t framesRun = 0;
   std::uint64_t framesDrawn = 0;  // frames whose picture changed and was drawn
   std::size_t meshesOnGpu = 0;    // at the end of the run
-  std::vector<float> drawnFrameMs;  // per drawn frame: the wall time of its whole loop pass
+  std::vector<float> drawnFrameMs;  // per drawn frame: wall time from reading input to the swap
   Clock::time_point firstSwap{};    // the epoch until the first frame is on screen
   // The caller sets it (when a scene has loaded, say); the next swap clears it and keeps its time.
   bool markNextSwap = false;
