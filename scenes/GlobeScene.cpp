@@ -64,6 +64,7 @@ using namespace Earth::Rotation;
 constexpr float EARTH_RADIUS = 100;
 constexpr const char* EARTH_DAY = "world/earth_day.jpg";
 constexpr const char* EARTH_NIGHT = "world/earth_night.jpg";
+constexpr const char* FIRST_LAYER_KIND = "sight";  // the objects the layer shown at start holds
 
 // Icon glyphs of the icon font.
 constexpr char32_t ICON_PLUS = 0xF067, ICON_MINUS = 0xF068, ICON_PAUSE = 0xF04C, ICON_PLAY = 0xF04B;
@@ -303,8 +304,10 @@ void BuildGlobeMainScene() {
 
 std::vector<std::string> GlobeMainScenePictures() {
   std::vector<std::string> pictures{EARTH_DAY, EARTH_NIGHT};
+  // NOTE: only the layer shown first; another layer's badges load when it is opened, so that
+  // pictures nobody looks at take no memory.
   for (const GlobeObjectPlacement& placement : GlobeObjectPlacement::ReadShipped())
-    if (!placement.icon.empty()) pictures.push_back(placement.icon);
+    if (placement.kind == FIRST_LAYER_KIND && !placement.icon.empty()) pictures.push_back(placement.icon);
   return pictures;
 }
 

@@ -8,7 +8,8 @@
 namespace scenes {
 
 void BuildGlobeMainScene();
-// The pictures the scene draws from its first frame: the Earth's, then the objects' badges.
+// The pictures the scene draws from its first frame: the Earth's, then the badges of the layer
+// shown at start.
 std::vector<std::string> GlobeMainScenePictures();
 
 }  // namespace scenes
