@@ -172,6 +172,7 @@ void BuildZoom(SceneObject& canvas, World& w) {
   }
   auto* aura = w.earth->AddComponent<engine::ParticleEffect>();
   aura->color = {0.35f, 0.65f, 1, 0.4f};
+  aura->hiddenRadius = EARTH_RADIUS * 0.98f;  // the globe's facets lie a little inside its sphere
   auto* auraScale = w.earth->AddComponent<AuraScaleController>();
   auraScale->zoomController = zoom;
   auraScale->sizeUnit = EARTH_RADIUS * 1.18f;  // the smallest aura still shows round the globe

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int MAX_LIGHTS = 4;
 constexpr int RADIAL_WEDGES = 64;  // wedges of a full radial fill
+constexpr int GLOW_SEGMENTS = 48;  // sides of a glow's ring
 // NOTE: no script sets a line of text narrower than this many ems a character on average, so a
 // label is cut to what its rectangle can show before it is shaped.
 constexpr float NARROWEST_ADVANCE = 0.2f;
@@ -120,15 +121,27 @@ void DrawListBuilder::BuildView() {
   if (list.lights.empty()) list.ambient = 1;  // nothing lights the scene: show it unshaded
   std::sort(list.transparent.begin(), list.transparent.end(),
             [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-  // Glows face the camera.
+  // Glows face the camera: a ring round the circle, from the middle the body hides out to the
+  // edge, so neither the square's corners nor the hidden middle are rasterized. Texture
+  // coordinates run as across the glow's square.
   cameraToWorld_ = glm::inverse(list.view);
   const Vector3 right = Vector3(cameraToWorld_[0]), up = Vector3(cameraToWorld_[1]);
+  constexpr float TURN = 6.2831853f / GLOW_SEGMENTS;
+  const float outer = 1 / std::cos(TURN / 2);  // the polygon round the circle
   for (const ParticleEffect* glow : EnabledList<ParticleEffect>::Of()) {
-    if (!glow->playing) continue;
+    if (!glow->playing || glow->maxParticleSize <= 0) continue;
     const Vector3 c = glow->GetTransform().Position();
     const float r = glow->maxParticleSize;
-    AddQuad(BatchFor(list.world, {DrawTextureKind::Glow, {}}, {}), c - right * r - up * r, c - right * r + up * r,
-            c + right * r + up * r, c + right * r - up * r, {{0, 0, 1, 1}, {}}, glow->color);
+    const float inner = Clamp01(glow->hiddenRadius / r);  // the polygon within the hidden circle
+    auto corner = [&](float f, int k) {
+      const Vector2 p = Vector2(std::cos(TURN * static_cast<float>(k)), std::sin(TURN * static_cast<float>(k))) * f;
+      return Vertex(c + (right * p.x + up * p.y) * r, {Vector2(0.5f) + p / 2.0f, {0, 0}}, glow->color);
+    };
+    DrawBatch& batch = BatchFor(list.world, {DrawTextureKind::Glow, {}}, {});
+    for (int k = 0; k < GLOW_SEGMENTS; ++k) {
+      const DrawVertex a0 = corner(inner, k), a1 = corner(inner, k + 1), b0 = corner(outer, k), b1 = corner(outer, k + 1);
+      batch.vertices.insert(batch.vertices.end(), {a0, b0, b1, a0, b1, a1});
+    }
   }
   for (const TextMesh* label : EnabledList<TextMesh>::Of()) AddTextMesh(*label);
 }

@@ -40,6 +40,8 @@ class ParticleEffect : public Component {
  public:
   Vector4 color{0.4f, 0.7f, 1, 0.5f};
   float maxParticleSize = 1;
+  // The radius of a solid body at the centre, which hides the glow's middle: it is not drawn.
+  float hiddenRadius = 0;
   bool playing = true;
 
  protected:

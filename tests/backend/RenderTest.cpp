@@ -259,6 +259,24 @@ TEST_F(RenderTest, ClosedSolidsShowTheFacesTurnedToTheCameraAndNoneFromInside) {
   EXPECT_GT(picture.At(400, 560).b, 0.9f) << "the sky, through the walls of the cube round the camera";
 }
 
+TEST_F(RenderTest, AGlowShowsRoundItsBodyOutToItsEdge) {
+  const Picture picture = Shoot("glow", [] {
+    BuildStage(1);
+    auto* glow = FindObject("ball")->AddComponent<ParticleEffect>();
+    glow->color = {1, 0, 0, 1};
+    glow->maxParticleSize = 2;
+    glow->hiddenRadius = 1;
+  });
+  ASSERT_EQ(picture.width, 800);
+  // 52 pixels a unit: the ball's rim at 52, the glow's edge at 104 pixels from the centre.
+  for (const Vector2 direction : {Vector2(1, 0), Vector2(0, 1), Vector2(-0.6f, -0.8f), Vector2(0.707f, -0.707f)}) {
+    const Vector2 ring = Vector2(400, 300) + direction * 70.0f, out = Vector2(400, 300) + direction * 110.0f;
+    EXPECT_GT(picture.At(static_cast<int>(ring.x), static_cast<int>(ring.y)).r, 0.3f) << "the glow at " << ring.x << "," << ring.y;
+    EXPECT_LT(picture.At(static_cast<int>(out.x), static_cast<int>(out.y)).r, 0.05f) << "none past its edge";
+  }
+  EXPECT_LT(picture.At(400, 300).r, 0.05f) << "the ball hides its middle";
+}
+
 TEST_F(RenderTest, AKnownSceneDrawsWhereExpected) {
   SceneManager::SetBuildList({{"Known", BuildKnownScene}});
   SceneManager::LoadScene(0);
