@@ -3,29 +3,15 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/PerRun.h"
 
 namespace WorldData {
 namespace {
 
 constexpr std::uint32_t VERSION = 1;
-
-// What reading the file gave: the asset, or why there is none.
-struct Outcome {
-  std::optional<WorldAsset> asset;
-  std::string error;
-};
-
-// A read started ahead, on a worker thread.
-struct Ahead {
-  std::filesystem::path file;
-  std::future<Outcome> outcome;
-};
 
 // Reads the little-endian fields of the file, refusing to run past its end.
 class Reader {
@@ -109,18 +95,6 @@ WaterName ReadWater(Reader& in) {
   return w;
 }
 
-Outcome Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, "The world asset cannot be read: " + file.string()};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  try {
-    return {WorldAsset::Parse(bytes.str()), {}};
-  } catch (const std::exception& e) {
-    return {std::nullopt, "The world asset " + file.string() + " is broken: " + e.what()};
-  }
-}
-
 }  // namespace
 
 WorldAsset WorldAsset::Parse(const std::string& bytes) {
@@ -141,17 +115,19 @@ WorldAsset WorldAsset::Parse(const std::string& bytes) {
 }
 
 std::optional<WorldAsset> WorldAsset::Load(const std::filesystem::path& file) {
-  Ahead& ahead = engine::PerRun<Ahead>();
-  Outcome outcome = ahead.outcome.valid() && ahead.file == file ? ahead.outcome.get() : Read(file);
-  // NOTE: logged here, on the main thread, also for a read done ahead.
-  if (!outcome.asset) engine::Log::Error(outcome.error);
-  return std::move(outcome.asset);
-}
-
-void WorldAsset::LoadAhead(const std::filesystem::path& file) {
-  Ahead& ahead = engine::PerRun<Ahead>();
-  ahead.file = file;
-  ahead.outcome = std::async(std::launch::async, Read, file);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    engine::Log::Error("The world asset cannot be read: " + file.string());
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  try {
+    return Parse(bytes.str());
+  } catch (const std::exception& e) {
+    engine::Log::Error("The world asset " + file.string() + " is broken: " + e.what());
+    return std::nullopt;
+  }
 }
 
 engine::Vector3 SurfacePoint(float latitude, float longitude, float radius) {

@@ -44,11 +44,8 @@ struct WorldAsset {
   std::vector<CountryShape> countries;
   std::vector<WaterName> waters;
 
-  // The asset read from a file; nothing (logged) when it is missing or broken. A read started
-  // ahead for the file is waited for and taken.
+  // The asset read from a file; nothing (logged) when it is missing or broken.
   static std::optional<WorldAsset> Load(const std::filesystem::path& file);
-  // Starts reading the file on a worker thread, for the next Load of it.
-  static void LoadAhead(const std::filesystem::path& file);
   // The asset from its bytes; throws std::runtime_error naming what is broken.
   static WorldAsset Parse(const std::string& bytes);
 };

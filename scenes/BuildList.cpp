@@ -6,7 +6,6 @@
 #include "engine/render/PicturePreloads.h"
 #include "services/consent/GDPRStart.h"
 #include "scenes/DesktopWindows.h"
-#include "scenes/GlobeCountries.h"
 #include "scenes/GlobeScene.h"
 #include "scenes/GlobeSettings.h"
 #include "scenes/ServiceTable.h"
@@ -27,9 +26,8 @@ void BuildSceneCustomCode() {
 
 void BuildStartScene() {
   engine::SceneObject::Create("InitScene")->AddComponent<InitScene>();
-  // Read and decoded while the start scene waits, so that the globe's scene has them at hand.
+  // Decoded while the start scene waits, so that the globe's first frame has them at hand.
   engine::PicturePreloads::Request(GlobeMainScenePictures());
-  ReadWorldAhead();
 }
 
 }  // namespace

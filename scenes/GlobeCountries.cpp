@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -262,8 +261,6 @@ void BuildWaters(SceneObject& parent, const std::vector<WorldData::WaterName>& w
   }
 }
 
-std::filesystem::path WorldFile() { return engine::Resources::Root().parent_path() / WorldData::WorldAsset::PATH; }
-
 SceneObject* BuildBackdrop(GlobeLabelLayout& layout) {
   SceneObject* backdrop = SceneObject::Create("CountryNameBackground");
   backdrop->AddComponent<engine::CanvasGroup>();
@@ -288,7 +285,7 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   objectSelector->objectSelection = BuildObjectSelection();
   objectSelector->objectsOnGlobe = std::move(objects);
 
-  const auto asset = WorldData::WorldAsset::Load(WorldFile());
+  const auto asset = WorldData::WorldAsset::Load(engine::Resources::Root().parent_path() / WorldData::WorldAsset::PATH);
   if (!asset) return {selector, objectSelector, {}, {}};
   SceneObject* countries = SceneObject::Create("Countries", &earth.GetTransform());
   // The names in groups of their own, which the name check boxes show and hide.
@@ -308,7 +305,5 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   BuildWaters(*waterNames, asset->waters, radius, *layout);
   return {selector, objectSelector, countryNames, waterNames};
 }
-
-void ReadWorldAhead() { WorldData::WorldAsset::LoadAhead(WorldFile()); }
 
 }  // namespace scenes

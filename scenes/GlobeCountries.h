@@ -21,7 +21,5 @@ struct Countries {
 // Builds under `earth` (a globe of `radius` about the origin). Without a readable world asset
 // (logged) the globe has no countries, and the selectors still stand.
 Countries BuildCountries(engine::SceneObject& earth, float radius, std::vector<engine::Ref<engine::SceneObject>> objects);
-// Starts reading the world asset off the main thread, for the next BuildCountries.
-void ReadWorldAhead();
 
 }  // namespace scenes

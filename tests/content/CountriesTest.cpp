@@ -243,18 +243,4 @@ TEST_F(WorldAssetTest, BrokenOrMissingFileIsLoggedAndRefused) {
   EXPECT_TRUE(Logs().Contains(LogLevel::Error, "cannot be read"));
 }
 
-TEST_F(WorldAssetTest, AReadAheadGivesTheSameAssetAndLogsOnTheNextLoad) {
-  const std::filesystem::path shipped = std::filesystem::path(TERRELLA_ASSETS_DIR) / WorldData::WorldAsset::PATH;
-  WorldData::WorldAsset::LoadAhead(shipped);
-  const auto ahead = WorldData::WorldAsset::Load(shipped);
-  ASSERT_TRUE(ahead);
-  EXPECT_EQ(ahead->countries.size(), Shipped().countries.size());
-  EXPECT_EQ(ahead->countries.back().points, Shipped().countries.back().points);
-  EXPECT_EQ(ahead->waters.size(), Shipped().waters.size());
-  Logs().Clear();
-  WorldData::WorldAsset::LoadAhead(Temp().Path() / "missing.bin");
-  EXPECT_FALSE(WorldData::WorldAsset::Load(Temp().Path() / "missing.bin"));
-  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "cannot be read"));
-}
-
 }  // namespace
