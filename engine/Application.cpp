@@ -81,6 +81,13 @@ void Application::RunFrame(double realDelta) {
   world.objects.ReleaseDead();
 }
 
+double Application::SecondsUntilDue() {
+  World& world = World::Get();
+  if (S().quitRequested || Http::ActiveCount() > 0 || world.objects.HasPendingStarts() || world.scenes.HasPendingLoads())
+    return 0;
+  return world.routines.SecondsToNextResume();
+}
+
 void Application::Quit(int exitCode) {
   S().quitRequested = true;
   S().exitCode = exitCode;

@@ -41,6 +41,12 @@ int ExitCode();
 void NotifyFocus(bool focused);
 void NotifyPause(bool paused);
 
+// Real seconds the program may wait, when nothing comes from outside, before a frame is due: 0
+// while routines wait for frames, steps, conditions or operations, web requests run, scenes
+// load or components wait to start; infinite when only input can change anything. Per-frame
+// updates are not counted: the loop waits only after frames in a row changed nothing.
+double SecondsUntilDue();
+
 // Raised when the frame is to be drawn (the renderer listens).
 Event<>& RenderPhase();
 

@@ -42,6 +42,7 @@ class ObjectRegistry {
   void BeginDeferral() { ++deferDepth_; }
   void EndDeferral();
   void StartPending();
+  bool HasPendingStarts() const { return !startQueue_.empty(); }
   void RunFixedUpdates();
   void RunUpdates();
   void NotifyFocus(bool focused) { Notify(&Component::OnFocusChanged, "OnFocusChanged", focused); }

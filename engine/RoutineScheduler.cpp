@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -97,6 +98,22 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 bool RoutineScheduler::IsRunning(RoutineId id) const {
   return std::any_of(routines_.begin(), routines_.end(),
                      [id](const auto& s) { return s->id == id && !s->stopped; });
+}
+
+double RoutineScheduler::SecondsToNextResume() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& s : routines_) {
+    if (s->stopped || s->running) continue;
+    switch (s->wait) {
+      case WaitKind::None: break;
+      case WaitKind::GameSeconds:
+        if (Time::Scale() > 0) soonest = std::min(soonest, (s->until - Time::GameTime()) / Time::Scale());
+        break;
+      case WaitKind::RealSeconds: soonest = std::min(soonest, s->until - Time::RealSinceStartup()); break;
+      default: return 0;
+    }
+  }
+  return std::max(0.0, soonest);
 }
 
 bool RoutineScheduler::WaitIsOver(const RoutineState& s) const {

@@ -41,6 +41,9 @@ class RoutineScheduler {
   void Stop(RoutineId id);
   void StopAllOf(const Component& owner);
   bool IsRunning(RoutineId id) const;
+  // Real seconds until a waiting routine is due: 0 when one waits for a frame, a step, a
+  // condition or an operation; infinite when none waits (or only on a stopped game clock).
+  double SecondsToNextResume() const;
   // Resumes every routine whose wait of one of these kinds is over.
   void ResumeWaiting(std::initializer_list<WaitKind> kinds);
 

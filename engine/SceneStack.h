@@ -24,6 +24,7 @@ class SceneStack {
   void QueueLoad(int buildIndex, std::shared_ptr<SceneLoadOperation> operation);
   // Loads in the order requested; one whose activation is held back waits, and so do those behind it.
   void ProcessLoads(ObjectRegistry& objects);
+  bool HasPendingLoads() const { return !pendingLoads_.empty(); }
 
   int ActiveHandle() const { return activeScene_; }
   SceneInfo Active() const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <random>
 
@@ -23,6 +24,7 @@ using engine::DrawBatch;
 using engine::DrawTextureKind;
 using engine::DrawVertex;
 using engine::MeshDraw;
+using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
@@ -37,11 +39,32 @@ constexpr float VISIBLE_SHIFT_PIXELS = 1;
 constexpr float EVERYTHING = std::numeric_limits<float>::infinity();
 // Pictures decoded ahead go to the GPU in slices of about this size a frame.
 constexpr std::size_t UPLOAD_BYTES_PER_FRAME = 8u << 20;
+// A change of colour alone (a step of a fade) is drawn at most every this many frames; a larger
+// change of a channel than FADE_STEP (a highlight, a pop) is drawn at once.
+constexpr std::uint64_t RECOLOUR_FRAMES = 3;
+constexpr float FADE_STEP = 0.2f;
 
 
 void Attribute(GLuint index, int size, std::size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offset));
+}
+
+bool SameButColour(const engine::Material& a, const engine::Material& b) {
+  engine::Material recoloured = a;
+  recoloured.color = b.color;
+  return recoloured == b;
+}
+
+// The box of a run's pens, a glyph's size out from them.
+std::pair<Vector2, Vector2> GlyphBox(const engine::TextRun& run) {
+  Vector2 low(0), high(0);
+  for (const engine::DrawGlyph& g : run.glyphs) {
+    low = glm::min(low, g.pen);
+    high = glm::max(high, g.pen);
+  }
+  const Vector2 size(static_cast<float>(run.pixelSize));
+  return {low - size, high + size};
 }
 
 }  // namespace
@@ -107,18 +130,30 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Render(bool force) {
   const bool picturesComing = LoadAhead();
   builder_.Build(list_);
+  ++framesBuilt_;
   const std::uint64_t hash = list_.Hash();
-  if (!force && framesDrawn_ > 0 && (hash == lastHash_ || PixelsMoved() < VISIBLE_SHIFT_PIXELS)) {
-    if (!picturesComing && (warmedUpAt_ < 0 || warmedUpWith_ != preloaded_.size())) WarmUp();
-    return false;
-  }
+  unchangedFrames_ = hash == lastBuiltHash_ ? unchangedFrames_ + 1 : 0;
+  lastBuiltHash_ = hash;
+  const bool draw = force || framesDrawn_ == 0 || Shows(hash);
+  if (!draw && !picturesComing && (warmedUpAt_ < 0 || warmedUpWith_ != preloaded_.size())) WarmUp();
+  loading_ = picturesComing || warmedUpAt_ < 0 || warmedUpWith_ != preloaded_.size();
+  if (!draw) return false;
   lastHash_ = hash;
+  lastDrawnBuild_ = framesBuilt_;
   ++framesDrawn_;
   Draw();
   std::swap(list_, drawn_);
   list_.Clear();  // lets go of the meshes the frame before held
   EvictMeshes();
   return true;
+}
+
+bool GlRenderer::Shows(std::uint64_t hash) const {
+  if (hash == lastHash_) return false;
+  if (unchangedFrames_ == SETTLE_FRAMES) return true;
+  const Change change = Compare();
+  return change.moved >= VISIBLE_SHIFT_PIXELS ||
+         (change.recoloured && framesBuilt_ >= lastDrawnBuild_ + RECOLOUR_FRAMES);
 }
 
 bool GlRenderer::LoadAhead() {
@@ -141,25 +176,33 @@ void GlRenderer::WarmUp() {
   warmedUpWith_ = preloaded_.size();
 }
 
-float GlRenderer::PixelsMoved() const {
+GlRenderer::Change GlRenderer::Compare() const {
+  constexpr Change EVERYTHING_CHANGED{EVERYTHING, true};
+  Change change;
+  float& moved = change.moved;
+  // False for a jump of colour; notes a fade's step.
+  auto fades = [&change](Vector4 from, Vector4 to) {
+    if (glm::any(glm::greaterThan(glm::abs(to - from), Vector4(FADE_STEP)))) return false;
+    change.recoloured |= from != to;
+    return true;
+  };
   const engine::DrawList &a = drawn_, &b = list_;
   if (a.width != b.width || a.height != b.height || a.hasCamera != b.hasCamera || a.stars != b.stars ||
       a.clearColor != b.clearColor || a.projection != b.projection || a.ambient != b.ambient ||
       a.lights.size() != b.lights.size() || a.opaque.size() != b.opaque.size() ||
       a.transparent.size() != b.transparent.size() || a.world.size() != b.world.size() ||
       a.interface.size() != b.interface.size())
-    return EVERYTHING;
+    return EVERYTHING_CHANGED;
   // A light that turns moves the shading over what it lights by the angle times its radius.
   float lightTurn = 0;
   for (std::size_t i = 0; i < a.lights.size(); ++i) {
-    if (a.lights[i].color != b.lights[i].color) return EVERYTHING;
+    if (!fades(Vector4(a.lights[i].color, 1), Vector4(b.lights[i].color, 1))) return EVERYTHING_CHANGED;
     const Vector3 d0 = glm::normalize(a.lights[i].direction), d1 = glm::normalize(b.lights[i].direction);
     lightTurn = std::max(lightTurn, std::acos(std::clamp(glm::dot(d0, d1), -1.0f, 1.0f)));
   }
   const bool sameView = a.view == b.view;
   const engine::Matrix4 before = a.projection * a.view, after = b.projection * b.view;
   const Vector3 cameraRight = Vector3(glm::inverse(b.view)[0]);
-  float moved = 0;
   auto shift = [&](const engine::Matrix4& m0, const engine::Matrix4& m1, Vector3 p, Vector3 q) {
     const Vector4 c0 = m0 * Vector4(p, 1), c1 = m1 * Vector4(q, 1);
     if (c0.w <= 0 && c1.w <= 0) return 0.0f;  // behind the camera, unseen
@@ -175,14 +218,18 @@ float GlRenderer::PixelsMoved() const {
     for (const Vector3 d : {ahead, ahead + Vector3(axes[0]) * 0.5f, ahead + Vector3(axes[1]) * 0.5f})
       moved = std::max(moved, shift(a.projection * sky0, b.projection * sky1, d, d));
   }
-  for (auto [from, to] : {std::pair{&a.opaque, &b.opaque}, std::pair{&a.transparent, &b.transparent}})
+  for (auto [from, to] : {std::pair{&a.opaque, &b.opaque}, std::pair{&a.transparent, &b.transparent}}) {
+    const std::vector<const MeshDraw*> paired = Paired(*from, *to, after);
+    if (paired.empty() && !from->empty()) return EVERYTHING_CHANGED;
     for (std::size_t i = 0; i < from->size(); ++i) {
-      const MeshDraw &x = (*from)[i], &y = (*to)[i];
-      if (x.mesh != y.mesh || x.mesh->version != y.mesh->version || !(x.material == y.material)) return EVERYTHING;
+      const MeshDraw &x = (*from)[i], &y = *paired[i];
+      if (x.mesh->version != y.mesh->version || !SameButColour(x.material, y.material) ||
+          !fades(x.material.color, y.material.color))
+        return EVERYTHING_CHANGED;
       const bool relit = lightTurn > 0 && y.material.lit;
       if (sameView && x.model == y.model && !relit) continue;
       const auto gpu = meshes_.find(x.mesh.get());
-      if (gpu == meshes_.end() || gpu->second.version != x.mesh->version) return EVERYTHING;
+      if (gpu == meshes_.end() || gpu->second.version != x.mesh->version) return EVERYTHING_CHANGED;
       const Vector3 c = gpu->second.boundsCentre, h = gpu->second.boundsHalf;
       if (relit) {
         const Vector3 centre = Vector3(y.model * Vector4(c, 1));
@@ -193,8 +240,9 @@ float GlRenderer::PixelsMoved() const {
       for (const Vector3 p : {c, c + Vector3(h.x, 0, 0), c - Vector3(h.x, 0, 0), c + Vector3(0, h.y, 0),
                               c - Vector3(0, h.y, 0), c + Vector3(0, 0, h.z), c - Vector3(0, 0, h.z)})
         moved = std::max(moved, shift(before, after, Vector3(x.model * Vector4(p, 1)), Vector3(y.model * Vector4(p, 1))));
-      if (moved >= VISIBLE_SHIFT_PIXELS) return moved;
+      if (moved >= VISIBLE_SHIFT_PIXELS) return change;
     }
+  }
   const engine::Matrix4 screen =
       glm::ortho(0.0f, static_cast<float>(b.width), 0.0f, static_cast<float>(b.height), -1.0f, 1.0f);
   for (auto [from, to, m0, m1] : {std::tuple{&a.world, &b.world, before, after},
@@ -204,33 +252,84 @@ float GlRenderer::PixelsMoved() const {
       if (m0 == m1 && x == y) continue;
       if (!(x.texture == y.texture) || x.clipped != y.clipped || x.clip != y.clip ||
           x.vertices.size() != y.vertices.size() || x.runs.size() != y.runs.size())
-        return EVERYTHING;
+        return EVERYTHING_CHANGED;
+      const bool white = x.texture.kind == DrawTextureKind::White;
       for (std::size_t v = 0; v < x.vertices.size(); ++v) {
         const DrawVertex &p = x.vertices[v], &q = y.vertices[v];
-        if (p.uv != q.uv || p.uvPixels != q.uvPixels || p.color != q.color) return EVERYTHING;
+        // A flat colour looks the same at any texture coordinate (a bar filling up moves its edge only).
+        if ((!white && (p.uv != q.uv || p.uvPixels != q.uvPixels)) || !fades(p.color, q.color)) return EVERYTHING_CHANGED;
         moved = std::max({moved, shift(m0, m1, p.position, q.position), shift(m0, m1, p.depthAnchor, q.depthAnchor)});
       }
       for (std::size_t r = 0; r < x.runs.size(); ++r) {
         const engine::TextRun &p = x.runs[r], &q = y.runs[r];
-        if (p.pixelSize != q.pixelSize || p.color != q.color || p.centred != q.centred || p.anchored != q.anchored ||
-            p.glyphs != q.glyphs)
-          return EVERYTHING;
-        // The corners of the run's glyphs, a glyph's size out from their pens.
-        Vector2 low(0), high(0);
-        for (const engine::DrawGlyph& g : p.glyphs) {
-          low = glm::min(low, g.pen);
-          high = glm::max(high, g.pen);
+        if (p.pixelSize != q.pixelSize || p.centred != q.centred || p.anchored != q.anchored ||
+            p.glyphs.size() != q.glyphs.size())
+          return EVERYTHING_CHANGED;
+        if (!fades(p.color, q.color)) return EVERYTHING_CHANGED;
+        bool samePens = true;
+        for (std::size_t g = 0; g < p.glyphs.size(); ++g) {
+          const engine::DrawGlyph &gp = p.glyphs[g], &gq = q.glyphs[g];
+          if (gp.face != gq.face || gp.glyph != gq.glyph) return EVERYTHING_CHANGED;
+          if (gp.pen == gq.pen) continue;
+          samePens = false;
+          moved = std::max(moved, shift(m0, m1, p.origin + p.right * gp.pen.x + p.up * gp.pen.y,
+                                        q.origin + q.right * gq.pen.x + q.up * gq.pen.y));
         }
-        low -= Vector2(static_cast<float>(p.pixelSize));
-        high += Vector2(static_cast<float>(p.pixelSize));
-        for (const Vector2 corner : {low, high, Vector2(low.x, high.y), Vector2(high.x, low.y)})
-          moved = std::max(moved, shift(m0, m1, p.origin + p.right * corner.x + p.up * corner.y,
-                                        q.origin + q.right * corner.x + q.up * corner.y));
+        // The corners of the run's glyphs, a glyph's size out from their pens.
+        const auto [low0, high0] = GlyphBox(p);
+        const auto [low1, high1] = samePens ? std::pair{low0, high0} : GlyphBox(q);
+        for (const Vector2 s : {Vector2(0, 0), Vector2(1, 1), Vector2(0, 1), Vector2(1, 0)}) {
+          const Vector2 c0 = low0 + (high0 - low0) * s, c1 = low1 + (high1 - low1) * s;
+          moved = std::max(moved, shift(m0, m1, p.origin + p.right * c0.x + p.up * c0.y,
+                                        q.origin + q.right * c1.x + q.up * c1.y));
+        }
         if (p.anchored) moved = std::max(moved, shift(m0, m1, p.depthAnchor, q.depthAnchor));
       }
-      if (moved >= VISIBLE_SHIFT_PIXELS) return moved;
+      if (moved >= VISIBLE_SHIFT_PIXELS) return change;
     }
-  return moved;
+  return change;
+}
+
+std::vector<const MeshDraw*> GlRenderer::Paired(const std::vector<MeshDraw>& a, const std::vector<MeshDraw>& b,
+                                                const engine::Matrix4& viewProjection) const {
+  std::size_t low = 0, high = a.size();
+  while (low < high && a[low].mesh == b[low].mesh) ++low;
+  while (high > low && a[high - 1].mesh == b[high - 1].mesh) --high;
+  std::vector<const MeshDraw*> paired(a.size());
+  for (std::size_t i = 0; i < a.size(); ++i) paired[i] = &b[i];
+  if (low == high) return paired;
+  // NOTE: transparent draws go far to near, so two at about one distance trade places as things
+  // turn; that shows only where the two overlap on the screen. Draws keep their place around the
+  // traded stretch, so only the stretch's own draws are matched and tested against each other.
+  std::vector<bool> taken(b.size(), false);
+  std::vector<Rect> boxes;
+  for (std::size_t i = low; i < high; ++i) {
+    std::size_t j = low;
+    while (j < high && (taken[j] || b[j].mesh != a[i].mesh || !SameButColour(b[j].material, a[i].material))) ++j;
+    const auto box = j < high ? ScreenBox(b[j], viewProjection) : std::nullopt;
+    if (!box) return {};
+    for (const Rect& other : boxes)
+      if (box->x < other.xMax() && other.x < box->xMax() && box->y < other.yMax() && other.y < box->yMax()) return {};
+    boxes.push_back(*box);
+    taken[j] = true;
+    paired[i] = &b[j];
+  }
+  return paired;
+}
+
+std::optional<Rect> GlRenderer::ScreenBox(const MeshDraw& draw, const engine::Matrix4& viewProjection) const {
+  const auto gpu = meshes_.find(draw.mesh.get());
+  if (gpu == meshes_.end() || gpu->second.version != draw.mesh->version) return std::nullopt;
+  const Vector3 c = gpu->second.boundsCentre, h = gpu->second.boundsHalf;
+  Vector2 low(EVERYTHING), high(-EVERYTHING);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p = c + h * Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+    const Vector4 clip = viewProjection * draw.model * Vector4(p, 1);
+    if (clip.w <= 0) return std::nullopt;
+    low = glm::min(low, Vector2(clip) / clip.w);
+    high = glm::max(high, Vector2(clip) / clip.w);
+  }
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ class GlRenderer {
   // The last drawn frame as a PNG file.
   bool SaveScreenshot(const std::filesystem::path& file) const;
   std::uint64_t FramesDrawn() const { return framesDrawn_; }
+  // A list unchanged for this many frames is drawn as it is, even when it moved less than a
+  // pixel or only changed colour since the last drawn one: the picture is then exact.
+  static constexpr int SETTLE_FRAMES = 3;
+  // True once the list has been unchanged for SETTLE_FRAMES frames (and so is drawn exactly).
+  // True once the list has been unchanged for SETTLE_FRAMES frames (and so is drawn exactly) and
+  // no pictures are on their way to the GPU.
+  bool Settled() const { return unchangedFrames_ >= SETTLE_FRAMES && !loading_; }
   // Meshes with a copy on the GPU (those drawn lately whose owners still hold them).
   std::size_t MeshesOnGpu() const { return meshes_.size(); }
   // The count of frames drawn when the programs were last warmed up; −1 until then.
@@ -65,9 +73,23 @@ class GlRenderer {
   void PlaceRuns(const engine::DrawBatch& batch, std::vector<engine::DrawVertex>& out);
   GpuMesh& Upload(const std::shared_ptr<const engine::Mesh>& mesh);
   void EvictMeshes();
-  // The most pixels anything moved on the screen from the last drawn list to this one; infinite
-  // when something other than the places of things in space changed.
-  float PixelsMoved() const;
+  // How this frame's list differs from the last drawn one.
+  struct Change {
+    float moved = 0;          // the most pixels anything moved; infinite for any other change
+    bool recoloured = false;  // something only changed its colour
+  };
+  Change Compare() const;
+  // Whether this frame's list (of the hash) is to be drawn: it settled, moved a pixel, or a
+  // fade's step is due.
+  bool Shows(std::uint64_t hash) const;
+  // b's draws matched to a's (same mesh and material), or empty when they differ or when draws
+  // that traded places overlap on the screen.
+  std::vector<const engine::MeshDraw*> Paired(const std::vector<engine::MeshDraw>& a,
+                                              const std::vector<engine::MeshDraw>& b,
+                                              const engine::Matrix4& viewProjection) const;
+  // The draw's box on the screen in clip units, none when it reaches behind the camera or is
+  // not on the GPU.
+  std::optional<engine::Rect> ScreenBox(const engine::MeshDraw& draw, const engine::Matrix4& viewProjection) const;
 
   engine::DrawListBuilder builder_;
   engine::DrawList list_, drawn_;
@@ -81,7 +103,11 @@ class GlRenderer {
   std::map<const engine::Mesh*, GpuMesh> meshes_;
   Placed placedWorld_, placedInterface_;  // this frame's
 
-  std::uint64_t lastHash_ = 0;
+  std::uint64_t lastHash_ = 0;       // of the last drawn list
+  std::uint64_t lastBuiltHash_ = 0;  // of the last built one
+  int unchangedFrames_ = 0;           // builds in a row equal to the one before
+  bool loading_ = false;              // pictures coming or not yet warmed up
+  std::uint64_t framesBuilt_ = 0, lastDrawnBuild_ = 0;
   std::uint64_t framesDrawn_ = 0;
   std::vector<std::string> preloaded_;  // the pictures asked for ahead, in order
   std::int64_t warmedUpAt_ = -1;

@@ -66,6 +66,8 @@ void SdlAudio::Follow(engine::AudioSource& source, Voice& voice) {
   }
 }
 
+bool SdlAudio::IsPlaying() const { return open_ && Mix_Playing(-1) > 0; }
+
 void SdlAudio::Update() {
   if (!open_) return;
   std::map<const engine::AudioSource*, Voice> alive;

@@ -21,6 +21,8 @@ class SdlAudio {
   bool IsOpen() const { return open_; }
   // Follows every audio source once per frame.
   void Update();
+  // True while a sound plays: its end changes what its source reports.
+  bool IsPlaying() const;
 
  private:
   struct Voice {

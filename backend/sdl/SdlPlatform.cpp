@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -192,6 +193,14 @@ void Pump(SDL_Window* window) {
   }
 }
 
+// Waits for input or for the seconds to pass.
+void Rest(bool headless, double seconds) {
+  if (seconds <= 0) return;
+  // NOTE: the offscreen driver has no input to wait on (SDL would poll it every millisecond).
+  if (headless) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  else SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
 }  // namespace
 
 void PlatformStats::CountFrame(bool drew, Clock::time_point start) {
@@ -276,8 +285,13 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
         if (stats->warmedUpFrame < 0 && renderer.WarmedUpAt() >= 0) stats->warmedUpFrame = frame;
         stats->picturesDecodedOnDemand = renderer.PicturesDecodedOnDemand();
       }
-      // An idle frame: nothing changed, nothing drawn; rest instead of spinning.
-      if (!drew && !options.headless && rate <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(8));
+      const bool sounding = (audio && audio->IsPlaying()) || (speech && speech->IsSpeaking());
+      if (options.frames < 0 && renderer.Settled() && !sounding) {
+        Rest(options.headless, std::min<double>(engine::Application::SecondsUntilDue(), engine::Time::MAX_FRAME_TIME));
+      } else if (!drew && !options.headless && rate <= 0) {
+        // A frame that changed too little to draw: wait for the next beat instead of spinning.
+        std::this_thread::sleep_for(std::chrono::milliseconds(8));
+      }
     }
     engine::Speech::Install(nullptr);
     exitCode = engine::Application::ExitCode();

@@ -14,7 +14,7 @@ namespace backend {
 struct PlatformOptions {
   int width = 1280, height = 720;
   bool headless = false;
-  int frames = -1;                     // −1: until quit
+  int frames = -1;                     // −1: until quit, resting while nothing changes
   std::filesystem::path screenshot;    // written after the last frame when set
   std::filesystem::path assetsRoot;
   std::string title = "Terrella";
@@ -39,7 +39,10 @@ struct PlatformStats {
 };
 
 // Runs the engine's frames in a window until quit (or for `frames` frames); returns the exit
-// code. Returns 3 with a message when no window can be made.
+// code. Returns 3 with a message when no window can be made. Run until quit, the loop rests
+// once the picture has settled and nothing is due (no frames are run while it rests): it wakes
+// for input, for the next due routine, and after at most the longest frame, so game time keeps
+// pace with real time.
 int RunWithWindow(const PlatformOptions& options, PlatformStats* stats = nullptr);
 
 }  // namespace backend

@@ -1,9 +1,15 @@
 #include <stb/stb_image.h>
 
+#include <SDL2/SDL.h>
+
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <tuple>
 
 #include "backend/sdl/SdlPlatform.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Camera.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -409,6 +415,122 @@ TEST_F(RenderTest, AStillSceneIsDrawnOnceAMovingOneEveryFrameAndACreepingOneInPi
     EXPECT_GE(stats.framesDrawn, c.fewest) << c.name;
     EXPECT_LE(stats.framesDrawn, c.most) << c.name;
   }
+}
+
+TEST_F(RenderTest, AChangeIsDrawnAsOftenAsItShows) {
+  struct Fader : Component {
+    void OnUpdate() override { GetComponent<Image>()->color.a -= 0.02f; }
+  };
+  // Two see-through quads a hair nearer and farther in turn: their drawing order flips each frame.
+  struct Swapper : Component {
+    float side = 1;
+    void OnUpdate() override {
+      Vector3 p = GetTransform().Position();
+      p.z = (Time::FrameCount() % 2 ? 0.001f : -0.001f) * side;
+      GetTransform().SetPosition(p);
+    }
+  };
+  auto swappers = [](float apart) {
+    for (float side : {-1.0f, 1.0f}) {
+      SceneObject* o = SceneObject::Create("pane");
+      o->GetTransform().SetPosition({side * apart, -2, 0});
+      auto* renderer = o->AddComponent<MeshRenderer>();
+      renderer->mesh = Mesh::Quad();
+      renderer->material = std::make_shared<Material>();
+      renderer->material->transparent = true;
+      renderer->material->lit = false;
+      renderer->material->color = {side > 0 ? 1.0f : 0.0f, 1, 0, 0.5f};
+      o->AddComponent<Swapper>()->side = side;
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> add;
+    std::uint64_t fewest, most;
+  };
+  const Case cases[] = {
+      // A fade goes on in steps a few frames apart; its last step is drawn when it stops.
+      {"a fade", [] { FindObject("panel")->AddComponent<Fader>(); }, 7, 9},
+      // Far apart, their order does not show; overlapping, it does.
+      {"trading places apart", [&] { swappers(2); }, 2, 2},
+      {"trading places overlapping", [&] { swappers(0.2f); }, 20, 20},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    SceneManager::SetBuildList({{"Known", [&c] {
+                                   BuildKnownScene();
+                                   c.add();
+                                 }}});
+    SceneManager::LoadScene(0);
+    backend::PlatformOptions options;
+    options.headless = true;
+    options.unpaced = true;
+    options.frames = 20;
+    options.assetsRoot = TERRELLA_ASSETS_DIR;
+    backend::PlatformStats stats;
+    ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+    EXPECT_GE(stats.framesDrawn, c.fewest) << c.name;
+    EXPECT_LE(stats.framesDrawn, c.most) << c.name;
+  }
+}
+
+// Run until quit, the loop rests on a still picture: frames are run only when something is due.
+class RestingTest : public RenderTest {
+ protected:
+  backend::PlatformStats Run(std::function<void()> build) {
+    SceneManager::SetBuildList({{"Known", [build] {
+                                   BuildKnownScene();
+                                   build();
+                                 }}});
+    SceneManager::LoadScene(0);
+    backend::PlatformOptions options;
+    options.headless = true;
+    options.unpaced = true;  // without the rests, thousands of frames a second
+    options.assetsRoot = TERRELLA_ASSETS_DIR;
+    backend::PlatformStats stats;
+    EXPECT_EQ(backend::RunWithWindow(options, &stats), 0);
+    return stats;
+  }
+  static constexpr std::uint64_t FEW_FRAMES = 100;
+};
+
+TEST_F(RestingTest, ARoutineDueWhileItRestsRunsAndWhatItChangesIsDrawn) {
+  struct Later : Component {
+    Routine Script() {
+      co_await RealSeconds(0.5);
+      FindObject("panel")->GetComponent<Image>()->color = {1, 0, 0, 1};
+      co_await RealSeconds(0.5);
+      Application::Quit(0);
+    }
+    void OnStart() override { StartRoutine(Script()); }
+  };
+  const backend::PlatformStats stats = Run([] { SceneObject::Create("later")->AddComponent<Later>(); });
+  EXPECT_LT(stats.framesRun, FEW_FRAMES);
+  // Before the scene, the scene, and the panel turned red while nothing else happened.
+  EXPECT_EQ(stats.framesDrawn, 3u);
+}
+
+TEST_F(RestingTest, InputWhileItRestsIsTakenIn) {
+  struct QuitOnSpace : Component {
+    void OnUpdate() override {
+      if (Input::KeyWentDown(Key::Space)) Application::Quit(0);
+    }
+    Routine GiveUp() {
+      co_await RealSeconds(10);
+      Application::Quit(1);
+    }
+    void OnStart() override { StartRoutine(GiveUp()); }
+  };
+  std::thread typist([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&press);
+  });
+  const backend::PlatformStats stats = Run([] { SceneObject::Create("listener")->AddComponent<QuitOnSpace>(); });
+  typist.join();
+  EXPECT_LT(stats.framesRun, FEW_FRAMES);
 }
 
 TEST_F(RenderTest, AMeshNobodyDrawsAnyMoreLeavesTheGpu) {

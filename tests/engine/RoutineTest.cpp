@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,36 @@ TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
   EXPECT_EQ(trace.size(), 1u);
   Step(1, 0.02);
   EXPECT_EQ(trace, (std::vector<std::string>{"real", "game"}));
+}
+
+TEST_F(RoutineTest, TheEngineTellsHowLongItMayRestBeforeARoutineIsDue) {
+  const double NEVER = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(Runner&)> start;
+    float scale;
+    double due;  // real seconds after a first frame of 0.1 s
+  };
+  const Case cases[] = {
+      {"nothing waits", [](Runner&) {}, 1, NEVER},
+      {"real seconds", [](Runner& r) { r.StartRoutine(r.WaitReal(0.5)); }, 1, 0.4},
+      {"game seconds, slowed", [](Runner& r) { r.StartRoutine(r.WaitGame(0.5)); }, 0.5f, 0.9},
+      {"game seconds, stopped clock", [](Runner& r) { r.StartRoutine(r.WaitGame(0.5)); }, 0, NEVER},
+      {"the soonest of two", [](Runner& r) { r.StartRoutine(r.WaitReal(2)); r.StartRoutine(r.WaitReal(0.3)); }, 1, 0.2},
+      {"every frame", [](Runner& r) { r.StartRoutine(r.Count(&NextFrame)); }, 1, 0},
+      {"the end of every frame", [](Runner& r) { r.StartRoutine(r.Count(&EndOfFrame)); }, 1, 0},
+      {"each fixed step", [](Runner& r) { r.StartRoutine(r.Count(&FixedStep)); }, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    auto* r = SceneObject::Create("runner")->AddComponent<Runner>();
+    Time::SetScale(c.scale);
+    c.start(*r);
+    EXPECT_EQ(Application::SecondsUntilDue(), 0) << c.name << ": a component waits to start";
+    Step(1, 0.1);
+    if (c.due == NEVER) EXPECT_EQ(Application::SecondsUntilDue(), NEVER) << c.name;
+    else EXPECT_NEAR(Application::SecondsUntilDue(), c.due, 1e-6) << c.name;
+  }
 }
 
 TEST_F(RoutineTest, WaitsResumeInTheirFramePhase) {
