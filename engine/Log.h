@@ -60,13 +60,19 @@ class TaggedLogger {
  public:
   explicit TaggedLogger(std::string tag) : tag_(std::move(tag)) {}
   const std::string& Tag() const { return tag_; }
-  void Info(std::string_view message) const { Log::Info(tag_ + std::string(message)); }
-  void Warning(std::string_view message) const { Log::Warning(tag_ + std::string(message)); }
-  void Error(std::string_view message) const { Log::Error(tag_ + std::string(message)); }
-  void Exception(std::string_view message) const { Log::Exception(tag_ + std::string(message)); }
+  void Info(std::string_view message) const { Log::Info(Tagged(message)); }
+  void Warning(std::string_view message) const { Log::Warning(Tagged(message)); }
+  void Error(std::string_view message) const { Log::Error(Tagged(message)); }
+  void Exception(std::string_view message) const { Log::Exception(Tagged(message)); }
   void Exception(const std::exception& error) const { Exception(error.what()); }
 
  private:
+  std::string Tagged(std::string_view message) const {
+    std::string line;
+    line.reserve(tag_.size() + message.size());
+    return line.append(tag_).append(message);
+  }
+
   std::string tag_;
 };
 

@@ -11,9 +11,15 @@
 namespace LocalizeSpace {
 namespace {
 
-std::string ReplaceNewlines(std::string word) {
-  for (std::size_t at; (at = word.find("\\n")) != std::string::npos;) word.replace(at, 2, "\n");
-  return word;
+std::string ReplaceNewlines(const std::string& word) {
+  std::string result;
+  result.reserve(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const bool escape = word[i] == '\\' && i + 1 < word.size() && word[i + 1] == 'n';
+    result.push_back(escape ? '\n' : word[i]);
+    i += escape ? 1 : 0;
+  }
+  return result;
 }
 
 std::string Capitalized(const std::string& word, UILocalize::Capitalization mode) {

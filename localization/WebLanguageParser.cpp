@@ -84,7 +84,10 @@ bool WebLanguageParser::Parse(const std::string& text, const std::string& lang, 
       return false;
     }
     std::string word;
-    for (std::size_t i = 1; i < pieces.size(); ++i) word += (i > 1 ? ":" : "") + TrimLineEnd(pieces[i]);
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      if (i > 1) word += ':';
+      word += TrimLineEnd(pieces[i]);
+    }
     target.push_back({StripApostrophes(pieces[0]), StripApostrophes(word)});
     ++index;
   }
