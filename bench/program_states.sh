@@ -3,7 +3,8 @@
 # (spinning, paused, dragging) at 1280x720, pinned to 5 and then 2 CPUs, and prints a table of
 # CPU seconds per 10 s, frames drawn, fps, frame times, memory and start-up times.
 #
-# usage: bench/program_states.sh [--seconds S] [--cpus "5 2"] [--repeat N] BINARY [BINARY...]
+# usage: bench/program_states.sh [--seconds S] [--cpus "5 2"] [--states "spinning paused dragging"]
+#                                [--repeat N] BINARY [BINARY...]
 #
 # A real window under Xvfb when Xvfb is installed (scripts/setup.sh --bench installs it), else
 # headless. A binary with --stats reports its own figures and drives its states itself
@@ -15,6 +16,7 @@ set -euo pipefail
 
 seconds=10
 cpu_counts="5 2"
+states="spinning paused dragging"
 repeat=1
 binaries=()
 while [[ $# -gt 0 ]]; do
@@ -22,11 +24,12 @@ while [[ $# -gt 0 ]]; do
     --seconds) seconds="$2"; shift 2 ;;
     --cpus) cpu_counts="$2"; shift 2 ;;
     --repeat) repeat="$2"; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --states) states="$2"; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
-[[ ${#binaries[@]} -gt 0 ]] || { echo "usage: $0 [--seconds S] [--cpus \"5 2\"] [--repeat N] BINARY..." >&2; exit 2; }
+[[ ${#binaries[@]} -gt 0 ]] || { echo "usage: $0 [--seconds S] [--cpus LIST] [--states LIST] [--repeat N] BINARY..." >&2; exit 2; }
 for bin in "${binaries[@]}"; do [[ -x "$bin" ]] || { echo "program_states: no program at $bin" >&2; exit 2; }; done
 command -v sqlite3 >/dev/null || { echo "program_states: sqlite3 is needed (scripts/setup.sh --bench)" >&2; exit 2; }
 
@@ -156,7 +159,7 @@ echo "program_states: $mode; ${seconds} s per state; taskset to ${cpu_counts// /
 for ((i = 0; i < ${#binaries[@]}; ++i)); do echo "  [$((i + 1))] ${binaries[i]}"; done
 rows="$work/rows"
 for cpus in $cpu_counts; do
-  for state in spinning paused dragging; do
+  for state in $states; do
     for ((r = 0; r < repeat; ++r)); do
       for ((i = 0; i < ${#binaries[@]}; ++i)); do
         bin=${binaries[i]}
