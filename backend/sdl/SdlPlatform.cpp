@@ -144,7 +144,9 @@ void ApplyResolutionRequest(SDL_Window* window) {
   UpdateScreen(window);
 }
 
-void Pump(SDL_Window* window) {
+// Takes in the window's events; true when the window's picture was lost (it was uncovered).
+bool Pump(SDL_Window* window) {
+  bool exposed = false;
   ApplyResolutionRequest(window);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -181,6 +183,7 @@ void Pump(SDL_Window* window) {
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(window); break;
+          case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::NotifyFocus(true); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: engine::Application::NotifyFocus(false); break;
           case SDL_WINDOWEVENT_MINIMIZED: engine::Application::NotifyPause(true); break;
@@ -191,6 +194,7 @@ void Pump(SDL_Window* window) {
       default: break;
     }
   }
+  return exposed;
 }
 
 // Waits for input or for the seconds to pass.
@@ -257,13 +261,18 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
       if (speech->IsReady()) engine::Speech::Install(speech);
     }
     bool drew = false;
-    auto render = engine::Application::RenderPhase().Connect([&] { drew = renderer.Render(false); });
+    // An uncovered window has lost its picture: the next frame is drawn even when nothing changed.
+    bool exposed = false;
+    auto render = engine::Application::RenderPhase().Connect([&] {
+      drew = renderer.Render(exposed);
+      exposed = false;
+    });
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; (options.frames < 0 || frame < options.frames) && !engine::Application::IsQuitRequested();
          ++frame) {
       const auto passStart = Clock::now();
-      Pump(w.window);
+      exposed |= Pump(w.window);
       const int rate = engine::Time::TargetFrameRate();
       if (!options.unpaced && (rate > 0 || options.headless)) {
         const auto period = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));

@@ -533,6 +533,27 @@ TEST_F(RestingTest, InputWhileItRestsIsTakenIn) {
   EXPECT_LT(stats.framesRun, FEW_FRAMES);
 }
 
+TEST_F(RestingTest, AnUncoveredWindowIsDrawnAgainThoughNothingChanged) {
+  struct QuitLater : Component {
+    Routine Script() {
+      co_await RealSeconds(1);
+      Application::Quit(0);
+    }
+    void OnStart() override { StartRoutine(Script()); }
+  };
+  std::thread uncover([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+  });
+  const backend::PlatformStats stats = Run([] { SceneObject::Create("later")->AddComponent<QuitLater>(); });
+  uncover.join();
+  // Before the scene, the scene, and the same scene again once uncovered.
+  EXPECT_EQ(stats.framesDrawn, 3u);
+}
+
 TEST_F(RenderTest, AMeshNobodyDrawsAnyMoreLeavesTheGpu) {
   // Gives its renderer a new mesh every frame; each old one is dropped.
   struct Reshaper : Component {
