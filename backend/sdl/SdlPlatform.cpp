@@ -199,7 +199,6 @@ bool Pump(SDL_Window* window) {
 
 // Waits for input or for the seconds to pass.
 void Rest(bool headless, double seconds) {
-  if (seconds <= 0) return;
   // NOTE: the offscreen driver has no input to wait on (SDL would poll it every millisecond).
   if (headless) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   else SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
@@ -295,8 +294,11 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
         stats->picturesDecodedOnDemand = renderer.PicturesDecodedOnDemand();
       }
       const bool sounding = (audio && audio->IsPlaying()) || (speech && speech->IsSpeaking());
-      if (options.frames < 0 && renderer.Settled() && !sounding) {
-        Rest(options.headless, std::min<double>(engine::Application::SecondsUntilDue(), engine::Time::MAX_FRAME_TIME));
+      const double rest = options.frames < 0 && renderer.Settled() && !sounding
+                              ? std::min<double>(engine::Application::SecondsUntilDue(), engine::Time::MAX_FRAME_TIME)
+                              : 0;
+      if (rest > 0) {
+        Rest(options.headless, rest);
       } else if (!drew && !options.headless && rate <= 0) {
         // A frame that changed too little to draw: wait for the next beat instead of spinning.
         std::this_thread::sleep_for(std::chrono::milliseconds(8));
