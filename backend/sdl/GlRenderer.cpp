@@ -209,15 +209,6 @@ GlRenderer::Change GlRenderer::Compare() const {
     if (c0.w <= 0 || c1.w <= 0) return EVERYTHING;
     return glm::length((Vector2(c0) / c0.w - Vector2(c1) / c1.w) * Vector2(b.width, b.height) / 2.0f);
   };
-  if (a.stars && !sameView) {
-    // The sky turns with the camera: its points at the ends of the view's axes.
-    engine::Matrix4 sky0 = a.view, sky1 = b.view;
-    sky0[3] = sky1[3] = Vector4(0, 0, 0, 1);
-    const engine::Matrix4 axes = glm::inverse(b.view);
-    const Vector3 ahead = Vector3(axes[2]);
-    for (const Vector3 d : {ahead, ahead + Vector3(axes[0]) * 0.5f, ahead + Vector3(axes[1]) * 0.5f})
-      moved = std::max(moved, shift(a.projection * sky0, b.projection * sky1, d, d));
-  }
   for (auto [from, to] : {std::pair{&a.opaque, &b.opaque}, std::pair{&a.transparent, &b.transparent}}) {
     const std::vector<const MeshDraw*> paired = Paired(*from, *to, after);
     if (paired.empty() && !from->empty()) return EVERYTHING_CHANGED;
@@ -406,9 +397,9 @@ void GlRenderer::DrawStars() {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_PROGRAM_POINT_SIZE);
   glUseProgram(starProgram_.id);
-  engine::Matrix4 rotationOnly = list_.view;
-  rotationOnly[3] = Vector4(0, 0, 0, 1);
-  const engine::Matrix4 sky = list_.projection * rotationOnly;
+  // The sky stands still behind the globe: the user turns the Earth, not the heavens, and a
+  // turning globe then redraws only as fast as its surface moves.
+  const engine::Matrix4 sky = list_.projection;
   glUniformMatrix4fv(starProgram_.Uniform("skyViewProjection"), 1, GL_FALSE, glm::value_ptr(sky));
   glBindVertexArray(starVao_);
   glDrawArrays(GL_POINTS, 0, starCount_);

@@ -417,6 +417,28 @@ TEST_F(RenderTest, AStillSceneIsDrawnOnceAMovingOneEveryFrameAndACreepingOneInPi
   }
 }
 
+// The sky is a still backdrop: a camera turning over nothing but stars draws no new frame.
+TEST_F(RenderTest, TheStarsStandStillAsTheCameraTurns) {
+  struct Turner : Component {
+    void OnUpdate() override { GetTransform().Rotate({0, 2, 0}); }
+  };
+  SceneManager::SetBuildList({{"Sky", [] {
+                                 SceneObject* camera = SceneObject::Create("camera");
+                                 camera->SetTag(Camera::MAIN_CAMERA_TAG);
+                                 camera->AddComponent<Camera>()->background = CameraBackground::StarField;
+                                 camera->AddComponent<Turner>();
+                               }}});
+  SceneManager::LoadScene(0);
+  backend::PlatformOptions options;
+  options.headless = true;
+  options.unpaced = true;
+  options.frames = 20;
+  options.assetsRoot = TERRELLA_ASSETS_DIR;
+  backend::PlatformStats stats;
+  ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+  EXPECT_EQ(stats.framesDrawn, 2u) << "before the scene and with it, then never again";
+}
+
 TEST_F(RenderTest, AChangeIsDrawnAsOftenAsItShows) {
   struct Fader : Component {
     void OnUpdate() override { GetComponent<Image>()->color.a -= 0.02f; }
