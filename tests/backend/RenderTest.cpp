@@ -164,6 +164,21 @@ class RenderTest : public testing_support::EngineTest {
     EXPECT_EQ(backend::RunWithWindow(options), 0);
     return Load(options.screenshot);
   }
+  // Runs the scene the builder makes headless and unpaced for the frames (until quit when
+  // negative), and tells how many were run and drawn.
+  backend::PlatformStats Count(std::function<void()> build, int frames) {
+    Restart();
+    SceneManager::SetBuildList({{"Counted", std::move(build)}});
+    SceneManager::LoadScene(0);
+    backend::PlatformOptions options;
+    options.headless = true;
+    options.unpaced = true;
+    options.frames = frames;
+    options.assetsRoot = TERRELLA_ASSETS_DIR;
+    backend::PlatformStats stats;
+    EXPECT_EQ(backend::RunWithWindow(options, &stats), 0);
+    return stats;
+  }
 };
 
 TextMesh* Label(const char* name, Vector3 position, TextMeshFacing facing, float size) {
@@ -396,19 +411,12 @@ TEST_F(RenderTest, AStillSceneIsDrawnOnceAMovingOneEveryFrameAndACreepingOneInPi
     std::uint64_t fewest, most;
   };
   for (const Case& c : {Case{"still", 0, 2, 2}, Case{"moving", 1, 20, 20}, Case{"creeping", 0.1f, 3, 6}}) {
-    Restart();
-    SceneManager::SetBuildList({{"Known", [c] {
-                                   BuildKnownScene();
-                                   if (c.degrees > 0) FindObject("ball")->AddComponent<Turner>()->degrees = c.degrees;
-                                 }}});
-    SceneManager::LoadScene(0);
-    backend::PlatformOptions options;
-    options.headless = true;
-    options.unpaced = true;
-    options.frames = 20;
-    options.assetsRoot = TERRELLA_ASSETS_DIR;
-    backend::PlatformStats stats;
-    ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+    const backend::PlatformStats stats = Count(
+        [c] {
+          BuildKnownScene();
+          if (c.degrees > 0) FindObject("ball")->AddComponent<Turner>()->degrees = c.degrees;
+        },
+        20);
     EXPECT_EQ(stats.framesRun, 20u);
     // The first frame draws before the scene is loaded at its end, the second draws the scene;
     // after that a still scene is not drawn again, a creeping one once it moved a pixel.
@@ -422,20 +430,14 @@ TEST_F(RenderTest, TheStarsStandStillAsTheCameraTurns) {
   struct Turner : Component {
     void OnUpdate() override { GetTransform().Rotate({0, 2, 0}); }
   };
-  SceneManager::SetBuildList({{"Sky", [] {
-                                 SceneObject* camera = SceneObject::Create("camera");
-                                 camera->SetTag(Camera::MAIN_CAMERA_TAG);
-                                 camera->AddComponent<Camera>()->background = CameraBackground::StarField;
-                                 camera->AddComponent<Turner>();
-                               }}});
-  SceneManager::LoadScene(0);
-  backend::PlatformOptions options;
-  options.headless = true;
-  options.unpaced = true;
-  options.frames = 20;
-  options.assetsRoot = TERRELLA_ASSETS_DIR;
-  backend::PlatformStats stats;
-  ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+  const backend::PlatformStats stats = Count(
+      [] {
+        SceneObject* camera = SceneObject::Create("camera");
+        camera->SetTag(Camera::MAIN_CAMERA_TAG);
+        camera->AddComponent<Camera>()->background = CameraBackground::StarField;
+        camera->AddComponent<Turner>();
+      },
+      20);
   EXPECT_EQ(stats.framesDrawn, 2u) << "before the scene and with it, then never again";
 }
 
@@ -478,19 +480,12 @@ TEST_F(RenderTest, AChangeIsDrawnAsOftenAsItShows) {
       {"trading places overlapping", [&] { swappers(0.2f); }, 20, 20},
   };
   for (const Case& c : cases) {
-    Restart();
-    SceneManager::SetBuildList({{"Known", [&c] {
-                                   BuildKnownScene();
-                                   c.add();
-                                 }}});
-    SceneManager::LoadScene(0);
-    backend::PlatformOptions options;
-    options.headless = true;
-    options.unpaced = true;
-    options.frames = 20;
-    options.assetsRoot = TERRELLA_ASSETS_DIR;
-    backend::PlatformStats stats;
-    ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+    const backend::PlatformStats stats = Count(
+        [&c] {
+          BuildKnownScene();
+          c.add();
+        },
+        20);
     EXPECT_GE(stats.framesDrawn, c.fewest) << c.name;
     EXPECT_LE(stats.framesDrawn, c.most) << c.name;
   }
@@ -499,19 +494,21 @@ TEST_F(RenderTest, AChangeIsDrawnAsOftenAsItShows) {
 // Run until quit, the loop rests on a still picture: frames are run only when something is due.
 class RestingTest : public RenderTest {
  protected:
+  // Unpaced: without the rests, thousands of frames a second.
   backend::PlatformStats Run(std::function<void()> build) {
-    SceneManager::SetBuildList({{"Known", [build] {
-                                   BuildKnownScene();
-                                   build();
-                                 }}});
-    SceneManager::LoadScene(0);
-    backend::PlatformOptions options;
-    options.headless = true;
-    options.unpaced = true;  // without the rests, thousands of frames a second
-    options.assetsRoot = TERRELLA_ASSETS_DIR;
-    backend::PlatformStats stats;
-    EXPECT_EQ(backend::RunWithWindow(options, &stats), 0);
-    return stats;
+    return Count(
+        [build] {
+          BuildKnownScene();
+          build();
+        },
+        -1);
+  }
+  // Hands the event to the loop half a second from now, as the window system would.
+  static std::thread PushLater(SDL_Event event) {
+    return std::thread([event]() mutable {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      SDL_PushEvent(&event);
+    });
   }
   static constexpr std::uint64_t FEW_FRAMES = 100;
 };
@@ -543,13 +540,10 @@ TEST_F(RestingTest, InputWhileItRestsIsTakenIn) {
     }
     void OnStart() override { StartRoutine(GiveUp()); }
   };
-  std::thread typist([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    SDL_Event press{};
-    press.type = SDL_KEYDOWN;
-    press.key.keysym.sym = SDLK_SPACE;
-    SDL_PushEvent(&press);
-  });
+  SDL_Event press{};
+  press.type = SDL_KEYDOWN;
+  press.key.keysym.sym = SDLK_SPACE;
+  std::thread typist = PushLater(press);
   const backend::PlatformStats stats = Run([] { SceneObject::Create("listener")->AddComponent<QuitOnSpace>(); });
   typist.join();
   EXPECT_LT(stats.framesRun, FEW_FRAMES);
@@ -563,13 +557,10 @@ TEST_F(RestingTest, AnUncoveredWindowIsDrawnAgainThoughNothingChanged) {
     }
     void OnStart() override { StartRoutine(Script()); }
   };
-  std::thread uncover([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    SDL_Event exposed{};
-    exposed.type = SDL_WINDOWEVENT;
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    SDL_PushEvent(&exposed);
-  });
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  std::thread uncover = PushLater(exposed);
   const backend::PlatformStats stats = Run([] { SceneObject::Create("later")->AddComponent<QuitLater>(); });
   uncover.join();
   // Before the scene, the scene, and the same scene again once uncovered.
@@ -581,18 +572,12 @@ TEST_F(RenderTest, AMeshNobodyDrawsAnyMoreLeavesTheGpu) {
   struct Reshaper : Component {
     void OnUpdate() override { GetComponent<MeshRenderer>()->mesh = Mesh::Sphere(1, 8 + Time::FrameCount() % 2, 4); }
   };
-  SceneManager::SetBuildList({{"Known", [] {
-                                 BuildKnownScene();
-                                 FindObject("ball")->AddComponent<Reshaper>();
-                               }}});
-  SceneManager::LoadScene(0);
-  backend::PlatformOptions options;
-  options.headless = true;
-  options.unpaced = true;
-  options.frames = 30;
-  options.assetsRoot = TERRELLA_ASSETS_DIR;
-  backend::PlatformStats stats;
-  ASSERT_EQ(backend::RunWithWindow(options, &stats), 0);
+  const backend::PlatformStats stats = Count(
+      [] {
+        BuildKnownScene();
+        FindObject("ball")->AddComponent<Reshaper>();
+      },
+      30);
   EXPECT_EQ(stats.framesDrawn, 30u);
   EXPECT_EQ(stats.meshesOnGpu, 2u) << "the quad and this frame's ball";
 }
