@@ -20,6 +20,7 @@
 #include "ui/PopupButton.h"
 #include "ui/QuitPopup.h"
 #include "ui/ReadAloudCheckbox.h"
+#include "ui/ReadAloudOffer.h"
 #include "ui/ReadAloudRateSlider.h"
 #include "ui/SceneBlackoutController.h"
 #include "ui/ScreenResolutionController.h"
@@ -66,13 +67,14 @@ engine::Animator* AddShowAnimation(engine::RectTransform& rect, float seconds, c
 // The rows of the settings panel, one under another, `ROW` units apart: tight enough for the panel
 // to fit a window 400 pixels high.
 constexpr float ROW = 50, SWITCH_ROW = 36, CAPTION_HEIGHT = 24;
+constexpr float SLIDER_ROW_DEPTH = 40;  // a caption and its slider under it
 
 // A caption and a slider under it, `top` units below the top of the panel.
 engine::Slider* AddSliderRow(SceneObject& panel, const char* name, const char* key, float top) {
   engine::RectTransform* caption =
       ui::CreateElement("Caption", panel, {0, 1}, {1, 1}, {18, top - CAPTION_HEIGHT}, {-18, top});
   ui::AddLocalizedLabel(caption->Owner(), key, 16, engine::TextAnchor::MiddleLeft);
-  return ui::CreateSlider(name, panel, {0, 1}, {1, 1}, {18, top - 40}, {-18, top - 30});
+  return ui::CreateSlider(name, panel, {0, 1}, {1, 1}, {18, top - SLIDER_ROW_DEPTH}, {-18, top - 30});
 }
 
 // A caption with a switch at its right end, the whole row pressable, `top` units below the top of the panel.
@@ -171,8 +173,14 @@ void BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthR
   sound->Owner().AddComponent<SoundValueController>()->slider = sound;
   engine::Slider* music = AddSliderRow(drawer->Owner(), "MusicSlider", "settings_music", top -= ROW);
   music->Owner().AddComponent<MusicValueController>()->slider = music;
-  AddSwitchRow<ReadAloudCheckbox>(drawer->Owner(), "ReadAloudSwitch", "settings_read_aloud", top -= ROW);
-  engine::Slider* rate = AddSliderRow(drawer->Owner(), "SpeechRateSlider", "settings_speech_rate", top -= SWITCH_ROW);
+  // The read-aloud switch and speed in one block, dimmed together where no voice speaks.
+  top -= ROW;
+  SceneObject& reading =
+      ui::CreateElement("ReadAloudRows", drawer->Owner(), {0, 1}, {1, 1}, {0, top - SWITCH_ROW - SLIDER_ROW_DEPTH}, {0, top})->Owner();
+  reading.AddComponent<ReadAloudOffer>()->group = reading.AddComponent<engine::CanvasGroup>();
+  AddSwitchRow<ReadAloudCheckbox>(reading, "ReadAloudSwitch", "settings_read_aloud", 0);
+  engine::Slider* rate = AddSliderRow(reading, "SpeechRateSlider", "settings_speech_rate", -SWITCH_ROW);
+  top -= SWITCH_ROW;
   rate->SetRange(ReadAloudRateSlider::MIN_RATE, ReadAloudRateSlider::MAX_RATE);
   rate->Owner().AddComponent<ReadAloudRateSlider>()->slider = rate;
   engine::Slider* speed = AddSliderRow(drawer->Owner(), "SpeedSlider", "settings_spin_speed", top -= ROW);

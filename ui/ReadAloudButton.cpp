@@ -15,7 +15,14 @@ struct Speaking {
   engine::Ref<ReadAloudButton> current;
 };
 
+std::string CurrentLanguage() {
+  LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
+  return words ? words->CurrentLanguage() : "EN";
+}
+
 }  // namespace
+
+bool ReadAloudButton::SpeaksCurrentLanguage() { return engine::Speech::Current().HasVoice(CurrentLanguage()); }
 
 bool ReadAloudButton::IsEnabled() { return engine::PrefStore::GetInt(ENABLED_PREFS_KEY, 1) != 0; }
 void ReadAloudButton::SetEnabled(bool enabled) {
@@ -30,11 +37,7 @@ bool ReadAloudButton::IsSpeaking() const {
   return speaking_ && current.Get() == this && engine::Speech::Current().IsSpeaking();
 }
 
-std::string ReadAloudButton::Language() const {
-  if (!language.empty()) return language;
-  LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
-  return words ? words->CurrentLanguage() : "EN";
-}
+std::string ReadAloudButton::Language() const { return language.empty() ? CurrentLanguage() : language; }
 
 void ReadAloudButton::Offer() {
   if (button) button->Owner().SetActive(IsEnabled() && engine::Speech::Current().HasVoice(Language()));

@@ -27,6 +27,8 @@ class ReadAloudButton : public AbstractButton {
   static bool IsEnabled();
   // Stores the choice; every speaker built so far shows or hides at once.
   static void SetEnabled(bool enabled);
+  // Whether a voice speaks the key-to-word service's current language.
+  static bool SpeaksCurrentLanguage();
   static float Rate();
   static void SetRate(float rate);
   bool IsSpeaking() const;

@@ -6,6 +6,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Physics.h"
 #include "engine/Screen.h"
 #include "engine/audio/Speech.h"
@@ -92,6 +94,30 @@ TEST_F(GlobePanelsTest, TheSettingsSwitchHidesEverySpeakerAndTheRateSliderSetsTh
   speakers.front()->button->Press();
   EXPECT_FLOAT_EQ(voice->lastRate, 0.6f);
   EXPECT_FLOAT_EQ(ReadAloudButton::Rate(), 0.6f) << "remembered";
+  Speech::Install(nullptr);
+}
+
+// Where no voice speaks the device's language, the read-aloud settings are dimmed and take no press.
+TEST_F(GlobePanelsTest, TheReadAloudSettingsDimWhereNoVoiceSpeaks) {
+  struct NoChinese : Speech::SilentSynthesizer {
+    bool HasVoice(const std::string& languageCode) const override { return languageCode != "CN"; }
+  };
+  Speech::Install(std::make_shared<NoChinese>());
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  for (const auto& [language, alpha, pressable] : {std::tuple{"ChineseSimplified", 0.4f, false}, {"German", 1.0f, true}}) {
+    Restart();
+    Device::Configure(DataDir(), language);
+    Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+    SceneManager::LoadScene(0);
+    Step(3);
+    FindObjectOfType<SettingsPanelController>()->Open();
+    Step(40);
+    SceneObject* rows = FindObject("ReadAloudRows");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FLOAT_EQ(rows->GetComponent<CanvasGroup>()->alpha, alpha) << language;
+    EXPECT_EQ(CanvasGroup::IsInteractable(*FindObject("ReadAloudSwitch")), pressable) << language;
+  }
   Speech::Install(nullptr);
 }
 
