@@ -135,8 +135,9 @@ bool GlRenderer::Render(bool force) {
   unchangedFrames_ = hash == lastBuiltHash_ ? unchangedFrames_ + 1 : 0;
   lastBuiltHash_ = hash;
   const bool draw = force || framesDrawn_ == 0 || Shows(hash);
-  if (!draw && !picturesComing && (warmedUpAt_ < 0 || warmedUpWith_ != preloaded_.size())) WarmUp();
-  loading_ = picturesComing || warmedUpAt_ < 0 || warmedUpWith_ != preloaded_.size();
+  auto warmedUp = [this] { return warmedUpAt_ >= 0 && warmedUpWith_ == preloaded_.size(); };
+  if (!draw && !picturesComing && !warmedUp()) WarmUp();
+  loading_ = picturesComing || !warmedUp();
   if (!draw) return false;
   lastHash_ = hash;
   lastDrawnBuild_ = framesBuilt_;

@@ -37,7 +37,6 @@ class GlRenderer {
   // A list unchanged for this many frames is drawn as it is, even when it moved less than a
   // pixel or only changed colour since the last drawn one: the picture is then exact.
   static constexpr int SETTLE_FRAMES = 3;
-  // True once the list has been unchanged for SETTLE_FRAMES frames (and so is drawn exactly).
   // True once the list has been unchanged for SETTLE_FRAMES frames (and so is drawn exactly) and
   // no pictures are on their way to the GPU.
   bool Settled() const { return unchangedFrames_ >= SETTLE_FRAMES && !loading_; }
