@@ -89,10 +89,10 @@ void TextInput::PlaceCaret() {
   if (!focused_ || !box) return;
   const Text& text = *textComponent;
   const Rect local = box->LocalRect();
+  // An empty label draws nothing, so its layout cache is free to measure a space's line.
   const std::string shown = text.text.empty() ? " " : text.text;
-  const TextLayoutRequest request{shown, text.font, text.fontSize, text.wrap ? local.width : 0, text.lineSpacing, true};
-  const TextLayout measured = text.text.empty() ? TextMeasurer::Current().Layout(request) : TextLayout{};
-  const TextLayout& layout = text.text.empty() ? measured : text.GlyphLayout(request);
+  const TextLayout& layout =
+      text.GlyphLayout({shown, text.font, text.fontSize, text.wrap ? local.width : 0, text.lineSpacing, true});
   const float lineWidth = text.text.empty() || layout.lineWidths.empty() ? 0 : layout.lineWidths[0];
   float x = 0;
   if (!text.text.empty()) {
