@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/Culture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -57,25 +58,15 @@ Engine& TheEngine() {
 // The text's letters of scripts other than Latin, words apart; punctuation, symbols, digits,
 // Latin letters and broken bytes become spaces.
 std::string NonLatinLetters(const std::string& text) {
-  std::string letters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    bool whole = i + length <= text.size();
-    for (std::size_t k = 1; whole && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      whole = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // From Greek on, without the punctuation and symbol blocks and the full-width forms.
-    const bool letter = whole && code >= 0x370 && !(code >= 0x2000 && code < 0x2C00) &&
-                        !(code >= 0x3000 && code < 0x3040) && !(code >= 0xFE30 && code < 0xFE50) &&
-                        !(code >= 0xFF00 && code < 0xFFF0);
-    letters += letter ? text.substr(i, length) : std::string(" ");
-    i += whole ? length : 1;
+  std::u32string letters = engine::DecodeUtf8(text);
+  for (char32_t& code : letters) {
+    // From Greek on, without the punctuation and symbol blocks, the full-width forms and the
+    // specials (a broken byte reads as U+FFFD).
+    const bool letter = code >= 0x370 && !(code >= 0x2000 && code < 0x2C00) && !(code >= 0x3000 && code < 0x3040) &&
+                        !(code >= 0xFE30 && code < 0xFE50) && !(code >= 0xFF00 && code <= 0xFFFF);
+    if (!letter) code = U' ';
   }
-  return letters;
+  return engine::EncodeUtf8(letters);
 }
 
 }  // namespace
