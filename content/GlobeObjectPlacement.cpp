@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -25,6 +27,40 @@ engine::Vector3 Tether(const engine::Vector3& direction, const engine::Vector3& 
   return home * std::cos(maxRadians) + across * std::sin(maxRadians);
 }
 
+// A member that is missing or of the expected type; empty when it has another type.
+std::optional<std::string> Text(const nlohmann::json& item, const char* key) {
+  const auto found = item.find(key);
+  if (found == item.end()) return std::string();
+  if (!found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
+std::optional<float> Degrees(const nlohmann::json& item, const char* key, float limit) {
+  const auto found = item.find(key);
+  if (found == item.end()) return 0.0f;
+  const auto degrees = engine::Json::ToFloat(*found);
+  if (!degrees || std::fabs(*degrees) > limit) return std::nullopt;
+  return degrees;
+}
+
+std::optional<GlobeObjectPlacement> Placement(const nlohmann::json& item) {
+  if (!item.is_object()) return std::nullopt;
+  const auto name = Text(item, "default_name"), kind = Text(item, "kind"), icon = Text(item, "icon"),
+             model = Text(item, "model");
+  const auto latitude = Degrees(item, "lat", 90), longitude = Degrees(item, "lon", 180);
+  if (!name || name->empty() || !kind || !KnownKind(*kind) || !icon || !model || !latitude || !longitude)
+    return std::nullopt;
+  GlobeObjectPlacement p;
+  p.defaultName = *name;
+  p.kind = *kind;
+  p.latitude = *latitude;
+  p.longitude = *longitude;
+  p.icon = *icon;
+  p.model = *model;
+  p.direction = SurfaceDirection(p.latitude, p.longitude);
+  return p;
+}
+
 }  // namespace
 
 engine::Vector3 SurfaceDirection(float latitude, float longitude) {
@@ -34,25 +70,18 @@ engine::Vector3 SurfaceDirection(float latitude, float longitude) {
 
 std::vector<GlobeObjectPlacement> GlobeObjectPlacement::Parse(const std::string& text) {
   std::vector<GlobeObjectPlacement> placements;
-  const nlohmann::json asset = nlohmann::json::parse(text, nullptr, false);
-  if (!asset.is_object() || !asset.contains("objects") || !asset["objects"].is_array()) {
+  const nlohmann::json asset = engine::Json::Parse(text);
+  const auto objects = asset.is_object() ? asset.find("objects") : asset.end();
+  if (objects == asset.end() || !objects->is_array()) {
     engine::Log::Error("GlobeObjectPlacement: the placement asset is not a list of objects");
     return placements;
   }
-  for (const nlohmann::json& item : asset["objects"]) {
-    GlobeObjectPlacement p;
-    p.defaultName = item.value("default_name", "");
-    p.kind = item.value("kind", "");
-    if (p.defaultName.empty() || !KnownKind(p.kind)) {
-      engine::Log::Warning("GlobeObjectPlacement: skipped an object without a default name or a known kind: " + item.dump());
-      continue;
-    }
-    p.latitude = item.value("lat", 0.0f);
-    p.longitude = item.value("lon", 0.0f);
-    p.icon = item.value("icon", "");
-    p.model = item.value("model", "");
-    p.direction = SurfaceDirection(p.latitude, p.longitude);
-    placements.push_back(std::move(p));
+  for (std::size_t index = 0; index < objects->size(); ++index) {
+    if (auto placement = Placement((*objects)[index]))
+      placements.push_back(std::move(*placement));
+    else
+      engine::Log::Warning("GlobeObjectPlacement: skipped object " + std::to_string(index) +
+                           ": not an object with a default name, a known kind and texts and numbers where they belong");
   }
   return placements;
 }

@@ -17,8 +17,9 @@ struct GlobeObjectPlacement {
   std::string model;  // a simple shape ("tower", "pyramid", …) or empty
   engine::Vector3 direction{0, 0, -1};  // from the globe's centre to where it stands (spread)
 
-  // The placements of an asset text; entries without a default name or a known kind are
-  // skipped with a warning, a text that is not the asset gives none (logged).
+  // The placements of an asset text; an entry that is not an object, lacks a default name or a
+  // known kind, or holds a member of another type is skipped with a warning naming its place; a
+  // text that is not the asset gives none (logged).
   static std::vector<GlobeObjectPlacement> Parse(const std::string& text);
   // The shipped asset's placements (beside the resource root); none, logged, when it is missing.
   static std::vector<GlobeObjectPlacement> ReadShipped();

@@ -34,17 +34,19 @@ class Reader {
     return s;
   }
   template <class T>
-  std::vector<T> Array(std::uint32_t count) {
-    Need(std::size_t{count} * sizeof(T));
+  std::vector<T> Array(std::uint64_t count) {
+    // NOTE: a count read from the file is at most 2³² × 2, so its size in bytes fits 64 bits.
+    const std::uint64_t size = count * sizeof(T);
+    Need(size);
     std::vector<T> values(count);
-    if (count) std::memcpy(values.data(), bytes_.data() + at_, std::size_t{count} * sizeof(T));
-    at_ += std::size_t{count} * sizeof(T);
+    if (count) std::memcpy(values.data(), bytes_.data() + at_, size);
+    at_ += size;
     return values;
   }
   bool AtEnd() const { return at_ == bytes_.size(); }
 
  private:
-  void Need(std::size_t n) const {
+  void Need(std::uint64_t n) const {
     if (bytes_.size() - at_ < n) throw std::runtime_error("ends early at byte " + std::to_string(at_));
   }
   const std::string& bytes_;
@@ -62,7 +64,7 @@ CountryShape ReadCountry(Reader& in, float flagWidth, float flagHeight) {
   const float x = in.Read<std::uint16_t>(), y = in.Read<std::uint16_t>();
   c.flagRect = {x, y, flagWidth, flagHeight};
   const auto pointCount = in.Read<std::uint32_t>();
-  const std::vector<float> coordinates = in.Array<float>(pointCount * 2);
+  const std::vector<float> coordinates = in.Array<float>(std::uint64_t{pointCount} * 2);
   c.points.reserve(pointCount);
   for (std::uint32_t i = 0; i < pointCount; ++i) c.points.emplace_back(coordinates[2 * i], coordinates[2 * i + 1]);
   c.triangles = in.Array<std::uint32_t>(in.Read<std::uint32_t>());

@@ -243,4 +243,11 @@ TEST_F(WorldAssetTest, BrokenOrMissingFileIsLoggedAndRefused) {
   EXPECT_TRUE(Logs().Contains(LogLevel::Error, "cannot be read"));
 }
 
+TEST_F(WorldAssetTest, APointCountPastTheFileIsRefusedHoweverLarge) {
+  // 2³¹ points: twice that wraps a 32-bit count to nothing.
+  Logs().Clear();
+  EXPECT_FALSE(WorldData::WorldAsset::Load(std::filesystem::path(TERRELLA_TESTS_DIR) / "content/inputs/world-point-count-2-31.bin"));
+  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "ends early"));
+}
+
 }  // namespace

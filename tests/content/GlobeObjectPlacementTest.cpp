@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "content/GlobeObjectPlacement.h"
 #include "engine/Log.h"
@@ -28,6 +30,24 @@ TEST(GlobeObjectPlacementTest, ReadsTheAssetAndSkipsWhatItCannotPlace) {
   EXPECT_TRUE(GlobeObjectPlacement::Parse("[1, 2]").empty());
   EXPECT_TRUE(GlobeObjectPlacement::Parse("not json").empty());
   EXPECT_EQ(logs.Count(engine::LogLevel::Error), 2);
+}
+
+TEST(GlobeObjectPlacementTest, EntriesOfAnotherShapeAreSkippedOneWarningEach) {
+  engine::LogCapture logs;
+  std::ifstream in(std::filesystem::path(TERRELLA_TESTS_DIR) / "content/inputs/placements-mistyped.json");
+  const auto placements = GlobeObjectPlacement::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_EQ(placements.size(), 1u);
+  EXPECT_EQ(placements[0].defaultName, "Machu Picchu");
+  EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 8);
+  EXPECT_FALSE(logs.Contains("not written into the log"));
+  EXPECT_TRUE(logs.Contains("skipped object 7"));
+}
+
+TEST(GlobeObjectPlacementTest, AnAssetNestedTooDeepIsRefused) {
+  engine::LogCapture logs;
+  const std::string deep = R"({"objects": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+  EXPECT_TRUE(GlobeObjectPlacement::Parse(deep).empty());
+  EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1);
 }
 
 TEST(GlobeObjectPlacementTest, SpreadsACrowdWithoutCarryingAnyoneFar) {
