@@ -1,6 +1,8 @@
 #pragma once
-// The program's log: stderr, a file in the data folder, and a capture that tests read.
+// The program's log: stderr, a file in the data folder, and a capture that tests read. Every
+// message is cut to a bounded line with its control characters escaped.
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,11 @@ struct LogEntry {
 };
 
 namespace Log {
+
+// A longer message is cut here and ends "… (N more)".
+constexpr std::size_t MAX_LINE_CHARACTERS = 2000;
+// The log file is set aside as "<name>.1" (replacing the older one) when it reaches this size.
+constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 
 void Info(std::string_view message);
 void Warning(std::string_view message);

@@ -14,8 +14,9 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first);
 }
 
+// NOTE: the text is not repeated: a stored value's text may be anything, the device's id too.
 [[noreturn]] void NotOfType(const std::string& text, const char* type) {
-  throw std::invalid_argument("\"" + text + "\" is not a " + type);
+  throw std::invalid_argument("a text of " + std::to_string(text.size()) + " bytes is not a " + type);
 }
 
 template <class T>

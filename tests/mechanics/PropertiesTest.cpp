@@ -171,6 +171,24 @@ TEST_F(StoredPropertiesTest, ADamagedStoredValueKeepsItsTextAndTheOthersLoad) {
   EXPECT_TRUE(Logs().Contains("the stored value of \"found_lion\" is damaged, it keeps its text: not Base64"));
 }
 
+TEST_F(StoredPropertiesTest, ADamagedStoredValueIsNamedByItsKeyNeverShown) {
+  // Zero bytes unscramble to the key they were scrambled with: the device's id, repeated.
+  const std::string zeros(750'000, 'A');
+  PrefStore::SetString(B64X::Encrypt("count", Device::UniqueIdentifier()), zeros);
+  auto model = std::make_shared<ViewModel>();
+  model->Add("count", TypeVariant::Integer).SetValue("4");
+  SceneObject* object = SceneObject::Create("Stats");
+  object->SetActive(false);
+  object->AddComponent<PrefStoreSaveLoadHandler>()->targetViewModel = model;
+  object->SetActive(true);
+  EXPECT_EQ(model->GetInteger("count")->Value(), 4);
+  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "the stored value of \"count\" is damaged"));
+  for (const LogEntry& entry : Logs().Entries()) {
+    EXPECT_EQ(entry.text.find(Device::UniqueIdentifier()), std::string::npos) << entry.text.substr(0, 200);
+    EXPECT_LT(entry.text.size(), 1000u);
+  }
+}
+
 TEST_F(StoredPropertiesTest, TheDemonstrationCountsPressesAndSaysSo) {
   auto* setter = SceneObject::Create("Setter")->AddComponent<PropertySetter>();
   setter->targetStats = Stats();
