@@ -5,19 +5,22 @@
 //   struct State { bool isInit = false; engine::Event<> EndInit; };
 //   static State& S() { return engine::PerRun<State>(); }
 
-#include <typeindex>
-#include <typeinfo>
+#include <cstddef>
 
 namespace engine {
 
 namespace detail {
-void* PerRunSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
+// A slot number of its own for each state type, the same in every run.
+std::size_t NewPerRunIndex();
+// The state in slot `index` of this run, made on first use.
+void* PerRunSlot(std::size_t index, void* (*make)(), void (*destroy)(void*));
 }  // namespace detail
 
 template <class T>
 T& PerRun() {
+  static const std::size_t index = detail::NewPerRunIndex();
   return *static_cast<T*>(detail::PerRunSlot(
-      typeid(T), []() -> void* { return new T(); }, [](void* state) { delete static_cast<T*>(state); }));
+      index, []() -> void* { return new T(); }, [](void* state) { delete static_cast<T*>(state); }));
 }
 
 }  // namespace engine

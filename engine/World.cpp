@@ -1,5 +1,6 @@
 #include "engine/World.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/PerRun.h"
@@ -29,8 +30,13 @@ void World::Destroy() {
   w.objects.DestroyAll();
   w.objects.ReleaseDead();
   // Newest first: state made later may refer to state made earlier.
-  for (auto it = w.perRun_.rbegin(); it != w.perRun_.rend(); ++it) it->destroy(it->state);
-  w.perRun_.clear();
+  while (!w.perRunMade_.empty()) {
+    const std::size_t index = w.perRunMade_.back();
+    w.perRunMade_.pop_back();
+    const PerRunState made = w.perRun_[index];
+    made.destroy(made.state);
+    w.perRun_[index] = {};
+  }
   slot.reset();
 }
 
@@ -48,15 +54,23 @@ void World::RunFixedSteps(float frameTime) {
   detail::TimeSetFixed(false);
 }
 
-void* World::PerRunSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
-  for (auto& slot : perRun_)
-    if (slot.type == type) return slot.state;
-  perRun_.push_back({type, make(), destroy});
-  return perRun_.back().state;
+void* World::PerRunSlot(std::size_t index, void* (*make)(), void (*destroy)(void*)) {
+  if (index < perRun_.size() && perRun_[index].state) return perRun_[index].state;
+  // Made before its slot is taken: making one state may make others first.
+  void* state = make();
+  if (index >= perRun_.size()) perRun_.resize(index + 1);
+  perRun_[index] = {state, destroy};
+  perRunMade_.push_back(index);
+  return state;
 }
 
-void* detail::PerRunSlot(std::type_index type, void* (*make)(), void (*destroy)(void*)) {
-  return World::Get().PerRunSlot(type, make, destroy);
+std::size_t detail::NewPerRunIndex() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+void* detail::PerRunSlot(std::size_t index, void* (*make)(), void (*destroy)(void*)) {
+  return World::Get().PerRunSlot(index, make, destroy);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // Engine-internal: one run of the engine — its objects, routines, scenes and class-wide state.
 // Only engine sources include this header.
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/ObjectRegistry.h"
@@ -26,19 +26,19 @@ class World {
 
   // Fixed steps for this frame's game time: fixed updates, then the routines waiting for a step.
   void RunFixedSteps(float frameTime);
-  // The class-wide state of `type`, made on first use.
-  void* PerRunSlot(std::type_index type, void* (*make)(), void (*destroy)(void*));
+  // The class-wide state in slot `index`, made on first use.
+  void* PerRunSlot(std::size_t index, void* (*make)(), void (*destroy)(void*));
 
  private:
   struct PerRunState {
-    std::type_index type;
-    void* state;
-    void (*destroy)(void*);
+    void* state = nullptr;
+    void (*destroy)(void*) = nullptr;
   };
   static std::unique_ptr<World>& Slot();
 
   double fixedAccumulator_ = 0;
-  std::vector<PerRunState> perRun_;
+  std::vector<PerRunState> perRun_;  // by slot index
+  std::vector<std::size_t> perRunMade_;  // slot indices, oldest first
 };
 
 namespace detail {

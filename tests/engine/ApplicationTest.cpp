@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/PerRun.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -27,6 +28,26 @@ TEST_F(ApplicationTest, ShutdownDestroysEveryLiveObjectAndFlushesTheStore) {
   Restart();
   EXPECT_EQ(Watcher::seen, (std::vector<std::string>{"blur", "pause", "destroy"}));
   EXPECT_EQ(PrefStore::GetInt("unsaved"), 9);
+}
+
+// Made inside another state's making, so made first and ended last.
+struct EarlyState {
+  int value = 0;
+  ~EarlyState() { Watcher::seen.push_back("early state"); }
+};
+struct LateState {
+  LateState() { PerRun<EarlyState>(); }
+  ~LateState() { Watcher::seen.push_back("late state"); }
+};
+
+TEST_F(ApplicationTest, PerRunStateIsMadeOncePerRunAndEndsNewestFirstAfterTheObjects) {
+  Watcher::seen.clear();
+  SceneObject::Create("w")->AddComponent<Watcher>();
+  EXPECT_EQ(&PerRun<LateState>(), &PerRun<LateState>());
+  PerRun<EarlyState>().value = 7;
+  Restart();
+  EXPECT_EQ(Watcher::seen, (std::vector<std::string>{"destroy", "late state", "early state"}));
+  EXPECT_EQ(PerRun<EarlyState>().value, 0) << "a new run starts with new state";
 }
 
 TEST_F(ApplicationTest, QuitIsRequestedWithItsCode) {
