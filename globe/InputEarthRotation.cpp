@@ -1,8 +1,11 @@
 #include "globe/InputEarthRotation.h"
 
 #include <cmath>
+#include <limits>
 
+#include "app/Definitions.h"
 #include "engine/Input.h"
+#include "engine/PrefStore.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
 #include "globe/EarthRotationModel.h"
@@ -11,6 +14,9 @@
 namespace Earth::Rotation {
 
 void InputEarthRotation::OnStart() {
+  // The slider lives in a panel that may never open in a run, so the drag reads the setting itself.
+  rotationSpeed = engine::PrefStore::GetFloat(Definitions::EARTH_SENSITIVITY_PREFS_KEY, settingsConfig->MouseSensitivity,
+                                              0, std::numeric_limits<float>::max());
   mainCamera_ = engine::Camera::Main();
   if (!cameraParent && mainCamera_ && mainCamera_->GetTransform().Parent())
     cameraParent = &mainCamera_->GetTransform().Parent()->Owner();

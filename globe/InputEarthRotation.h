@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/SettingsConfig.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -23,7 +24,9 @@ class InputEarthRotation : public engine::Component {
   float maxZoom = -202;
   float upAngle = 70;
   float donwAngle = 290;
+  // Drag sensitivity: the stored "earthSensitivity" from the start, replaced by the slider.
   float rotationSpeed = 0.05f;
+  std::shared_ptr<const SettingsConfig> settingsConfig = SettingsConfig::Shipped();
   // Whose local z enters the drag factor; the main camera's parent when not set.
   engine::Ref<engine::SceneObject> cameraParent;
 

@@ -261,3 +261,18 @@ TEST_F(RotationTest, ArrowKeysTurnTheGlobeWithinTheTiltLimitsAndTheSpinYields) {
 }
 
 }  // namespace
+
+TEST_F(DragTest, TheDragTakesTheStoredSensitivityFromTheFirstFrame) {
+  // A drag of a tenth of the view's width turns (sensitivity + 1) × 5 degrees at no zoom.
+  for (const auto& [stored, degrees] : {std::pair{-1.0f, 7.5f}, {1.0f, 10.0f}}) {
+    if (stored >= 0) {
+      PrefStore::SetFloat(Definitions::EARTH_SENSITIVITY_PREFS_KEY, stored);
+      DestroyImmediate(*input);
+      input = rig->AddComponent<InputEarthRotation>();
+    }
+    Step();
+    const float before = Angles().y;
+    Drag({400, 300}, {Screen::Width() / 10.0f, 0}, 1);
+    EXPECT_NEAR(Angles().y - before, degrees, 0.05f) << "stored " << stored;
+  }
+}
