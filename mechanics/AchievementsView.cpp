@@ -9,7 +9,10 @@ void AchievementsView::OnCreate() {
 }
 
 void AchievementsView::OnEnable() {
-  if (achievement) ListenWhileEnabled(achievement->onUnlocked, [this] { ReplaceImageAchievements(); });
+  if (!achievement) return;
+  // An unlock while the view was hidden shows the next time it opens.
+  if (achievement->IsUnlocked()) ReplaceImageAchievements();
+  ListenWhileEnabled(achievement->onUnlocked, [this] { ReplaceImageAchievements(); });
 }
 
 void AchievementsView::ReplaceImageAchievements() {

@@ -3,6 +3,7 @@
 #include "app/QuitManager.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/EscapeOrder.h"
@@ -46,7 +47,7 @@ void AbstractCanvasView::SetOpen(bool open) {
 }
 
 bool AbstractCanvasView::PressedOutside() const {
-  if (!engine::Input::ButtonWentDown(0)) return false;
+  if (!engine::Input::ButtonWentDown(0) || openedInFrame_ == engine::Time::FrameCount()) return false;
   engine::SceneObject* hit = engine::EventSystem::ElementAt(engine::Input::PointerPosition());
   if (hit && IsWithin(*hit, Owner())) return false;
   return !hit || !hit->GetComponentInParent<engine::Button>();
@@ -57,6 +58,7 @@ void AbstractCanvasView::SetVisible(bool visible) { visible ? ShowView() : Close
 void AbstractCanvasView::ShowView() {
   Owner().SetActive(true);
   SetOpen(true);
+  openedInFrame_ = engine::Time::FrameCount();
   if (content && content->Owner().ActiveInHierarchy()) {
     disableOnEnd_.Reset();
     content->ShowView();

@@ -39,6 +39,7 @@ class AbstractCanvasView : public engine::Component {
   bool PressedOutside() const;
 
   bool open_ = false;
+  int openedInFrame_ = -1;  // the press that opened the view is not a press outside it
   // Set while a close waits for the content's fade to end.
   engine::Subscription disableOnEnd_;
 };
