@@ -121,6 +121,16 @@ void BuildAchievements(engine::SceneObject& canvas, PanelsManager& panels) {
     engine::Log::Error(std::string("no achievements: the resource is broken: ") + error.what());
     return;
   }
+  AbstractCanvasView* popup = nullptr;
+  AchievementsView* view = BuildPopup(canvas, asset.popupTitle, popup);
+  // The listener is enabled before the stored flags load, so an unlock they cause is counted.
+  engine::SceneObject* listening = engine::SceneObject::Create("AchievementsListener");
+  listening->SetActive(false);
+  auto* listener = listening->AddComponent<AchievementsListener>();
+  listener->Achievements = asset.achievements;
+  listener->AchievemntsPopup = popup;
+  listener->popupView = view;
+  listening->SetActive(true);
   engine::SceneObject* holder = engine::SceneObject::Create("Achievements");
   holder->SetActive(false);  // wired before it is created
   auto* store = holder->AddComponent<PrefStoreSaveLoadHandler>();
@@ -129,12 +139,6 @@ void BuildAchievements(engine::SceneObject& canvas, PanelsManager& panels) {
   auto* achievements = holder->AddComponent<Achievements>();
   achievements->achievements = asset.achievements;
   achievements->targetStats = asset.flags;
-  AbstractCanvasView* popup = nullptr;
-  AchievementsView* view = BuildPopup(canvas, asset.popupTitle, popup);
-  auto* listener = holder->AddComponent<AchievementsListener>();
-  listener->Achievements = asset.achievements;
-  listener->AchievemntsPopup = popup;
-  listener->popupView = view;
   holder->SetActive(true);
   BuildList(canvas, asset, panels, *popup);
 }

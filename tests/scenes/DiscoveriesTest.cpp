@@ -1,0 +1,136 @@
+// What a child meets when it finds something in the main scene: a tapped sight or animal shows
+// its achievement card at once, the trophy list and the task list tick it off in the same run,
+// and the report goes out once.
+
+#include <algorithm>
+
+#include "content/ControllerLayers.h"
+#include "engine/Camera.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "globe/EarthRotationController.h"
+#include "globe/StaticRotation.h"
+#include "mechanics/AchievementsListener.h"
+#include "mechanics/AchievementsPanel.h"
+#include "mechanics/PrefStoreHelper.h"
+#include "mechanics/PrefStoreSaveLoadHandler.h"
+#include "scenes/GlobeScene.h"
+#include "services/analytics/EventManager.h"
+#include "tests/harness/EngineTest.h"
+#include "ui/AbstractCanvasView.h"
+
+using namespace engine;
+
+namespace {
+
+class DiscoveriesTest : public testing_support::EngineTest {
+ protected:
+  ApplicationOptions Options() const override {
+    ApplicationOptions options = EngineTest::Options();
+    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
+    return options;
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    Start();
+  }
+  // Builds the main scene, counting the reports from its first frame on.
+  void Start() {
+    reports = 0;
+    counting = AnalyticsManager::EventManager::S().EventAnalytics.Connect([this](const std::string& name) {
+      if (name == AchievementsListener::EVENT) ++reports;
+    });
+    Screen::SetSize(1280, 720);
+    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+    SceneManager::LoadScene(0);
+    Step(2);
+    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+    Step();
+  }
+  void ShowLayer(ControllerLayers::TypeLayer layer) {
+    FindObjectOfType<ControllerLayers>()->ChangeLayer(layer);
+    Step();
+  }
+  // Turns the globe so the object faces the camera, then taps its badge.
+  // `quick`: the press and the release arrive in one frame, as a fast click does.
+  void TapBadge(const char* name, bool quick) {
+    SceneObject* object = FindObject(name);
+    ASSERT_TRUE(object) << name;
+    const Vector3 d = glm::normalize(object->GetTransform().Position());
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle(
+        {glm::degrees(std::asin(d.y)), -glm::degrees(std::atan2(d.x, -d.z)), 0});
+    Step(2);
+    Transform* badge = object->GetTransform().FindChild("Marker")->FindChild("Badge");
+    const Vector2 at(Camera::Main()->WorldToScreenPoint(badge->Position()));
+    MoveTo(at);
+    Step();
+    PressAt(at);
+    if (!quick) Step();
+    Release();
+    Step(3);
+  }
+  AbstractCanvasView* Card() { return FindObjectOfType<AchievementsListener>()->AchievemntsPopup.Get(); }
+  // The picture of an achievement's row in the trophy list.
+  std::string ListPicture(const char* name) {
+    Transform* icon = FindObjectOfType<AchievementsPanel>(true)->Owner().GetTransform().FindChild(name)->FindChild("Icon");
+    const SpriteRef& sprite = icon->Owner().GetComponent<Image>()->sprite;
+    return sprite ? sprite->name : "";
+  }
+
+  int reports = 0;
+  Subscription counting;
+};
+
+TEST_F(DiscoveriesTest, ATappedSightOrAnimalShowsItsCardTicksTheListsAndIsReportedOnce) {
+  const struct {
+    const char* name;
+    ControllerLayers::TypeLayer layer;
+    bool quick;
+  } found[] = {{"Eiffel Tower", ControllerLayers::TypeLayer::Landmarks, true},
+               {"Kangaroo", ControllerLayers::TypeLayer::Animals, false}};
+  int count = 0;
+  for (const auto& f : found) {
+    SCOPED_TRACE(f.name);
+    ShowLayer(f.layer);
+    const std::string locked = ListPicture(f.name);
+    TapBadge(f.name, f.quick);
+    EXPECT_TRUE(Card()->IsOpen()) << "the card shows";
+    EXPECT_TRUE(Card()->Owner().ActiveInHierarchy());
+    EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), ++count);
+    EXPECT_EQ(reports, count) << "reported once";
+    Step(30);
+    EXPECT_TRUE(Card()->IsOpen()) << "the card stays until it is closed";
+    EXPECT_GT(Card()->Owner().GetComponent<CanvasGroup>()->alpha, 0.99f) << "and is seen";
+    PressAt({4, 300});
+    Step();
+    Release();
+    Step(40);
+    EXPECT_FALSE(Card()->IsOpen()) << "a press outside closes it";
+    auto* list = FindObjectOfType<AchievementsPanel>(true);
+    list->ShowPanel("");
+    Step(2);
+    EXPECT_NE(ListPicture(f.name), locked) << "the trophy list shows it unlocked in the same run";
+    list->ClosePanel();
+    Step(40);
+  }
+}
+
+}  // namespace
+
+TEST_F(DiscoveriesTest, AnUnlockAtStartFromStoredFlagsIsCountedAndReported) {
+  ShowLayer(ControllerLayers::TypeLayer::Landmarks);
+  TapBadge("Eiffel Tower", false);
+  ASSERT_EQ(AchievementsListener::CountCompletedAchievements(), 1);
+  // The flag is kept, the unlock mark is not (a mark lost, or an achievement new in this build).
+  FindObjectOfType<PrefStoreSaveLoadHandler>()->Save();  // as the scene's end does
+  PrefStoreHelper::SetInt("achievement.eiffel-tower.isUnlocked", 0);
+  counting = {};
+  Restart();
+  Start();
+  EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 2);
+  EXPECT_EQ(reports, 1);
+}
