@@ -551,8 +551,10 @@ bool GlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
+  // NOTE: the flag is stb's, for the whole process: left set, it would flip every later write.
   stbi_flip_vertically_on_write(1);
   const bool ok = stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+  stbi_flip_vertically_on_write(0);
   if (!ok) engine::Log::Error("renderer: cannot write the screenshot " + file.string());
   return ok;
 }
