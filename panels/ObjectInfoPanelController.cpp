@@ -18,16 +18,6 @@ std::string TrimSpaces(const std::string& text) {
 
 }  // namespace
 
-engine::Event<const std::string&>& ObjectInfoPanelController::onShowPanel() {
-  static engine::Event<const std::string&> event;
-  return event;
-}
-
-engine::Event<>& ObjectInfoPanelController::onClosePanel() {
-  static engine::Event<> event;
-  return event;
-}
-
 void ObjectInfoPanelController::OnCreate() {
   // Each tap event reaches the panel of its group only; the group may be set after creation.
   auto& taps = EarthDetail_ClickOnGlobe::S();
@@ -56,7 +46,7 @@ void ObjectInfoPanelController::ReportChoice(const std::string& name) {
 
 void ObjectInfoPanelController::ShowPanel(const std::string& name) {
   DisableCurrentSelection();
-  onShowPanel().Raise(name);
+  if (selection) selection->onShowPanel.Raise(name);
   ReportChoice(name);
   if (panelManager) panelManager->ClosePanels();
   if (objectInfoPanel) {
@@ -97,7 +87,7 @@ void ObjectInfoPanelController::ClosePanel() {
   if (panelView) panelView->HidePreview();
   UnselectObject();
   if (objectInfoPanel) objectInfoPanel->CloseView();
-  onClosePanel().Raise();
+  if (selection) selection->onClosePanel.Raise();
 }
 
 void ObjectInfoPanelController::UnselectObject() {

@@ -10,6 +10,7 @@
 #include "globe/ObjectSelector.h"
 #include "panels/AbstractInfoPanelController.h"
 #include "panels/ObjectInfoPanelView.h"
+#include "panels/PanelSelection.h"
 #include "panels/PanelsManager.h"
 #include "services/rateus/ControllerRateUs.h"
 #include "ui/AbstractCanvasView.h"
@@ -18,9 +19,6 @@ namespace ObjectInfoPanel {
 
 class ObjectInfoPanelController : public AbstractInfoPanelController {
  public:
-  static engine::Event<const std::string&>& onShowPanel();
-  static engine::Event<>& onClosePanel();
-
   ControllerLayers::TypeLayer typeLayer = ControllerLayers::TypeLayer::Landmarks;
   engine::Ref<ObjectInfoPanelView> panelView;
   engine::Ref<AbstractCanvasView> objectInfoPanel;
@@ -28,6 +26,8 @@ class ObjectInfoPanelController : public AbstractInfoPanelController {
   engine::Ref<ObjectSelector> objectSelector;
   std::optional<ServerControl::ServerInfoObject> currentObjectInfo;
   engine::Ref<ControllerRateUs> controllerRateUs;
+  // Told when this panel opens and closes; optional.
+  engine::Ref<PanelSelection> selection;
 
   void ShowPanel(const std::string& name) override;
   void ClosePanel() override;

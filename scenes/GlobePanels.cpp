@@ -18,6 +18,7 @@
 #include "panels/CountryInfoPanelController.h"
 #include "panels/MoreInfoButton.h"
 #include "panels/ObjectInfoPanelController.h"
+#include "panels/PanelSelection.h"
 #include "panels/SearchButton.h"
 #include "panels/SearchPanelCloseButton.h"
 #include "panels/SearchPanelController.h"
@@ -209,7 +210,8 @@ void WireClose(engine::Button& close, AbstractInfoPanelController& controller) {
 ObjectInfoPanel::ObjectInfoPanelController* BuildObjectPanel(SceneObject& canvas, const std::string& name,
                                                              ControllerLayers::TypeLayer layer, const std::string& kind,
                                                              const std::vector<GlobeObjectPlacement>& placements,
-                                                             const Countries& countries, PanelsManager& manager) {
+                                                             const Countries& countries, PanelsManager& manager,
+                                                             ObjectInfoPanel::PanelSelection& selection) {
   PanelFrame f = BuildFrame(canvas, name, 50);
   auto* view = f.root->Owner().AddComponent<ObjectInfoPanel::ObjectInfoPanelView>();
   view->labelText = f.title;
@@ -221,6 +223,7 @@ ObjectInfoPanel::ObjectInfoPanelController* BuildObjectPanel(SceneObject& canvas
   controller->panelView = view;
   controller->objectInfoPanel = f.view;
   controller->panelManager = &manager;
+  controller->selection = &selection;
   controller->objectSelector = countries.objectSelector;
   f.swipe->panelController = controller;
   WireClose(*f.close, *controller);
@@ -400,12 +403,13 @@ std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, cons
 
 PanelLinks BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries) {
   auto* manager = SceneObject::Create("PanelsManager")->AddComponent<PanelsManager>();
+  auto* selection = manager->Owner().AddComponent<ObjectInfoPanel::PanelSelection>();
   const auto placements = GlobeObjectPlacement::ReadShipped();
   InfoPanels panels;
   panels.sights = BuildObjectPanel(canvas, "SightsInfoPanel", ControllerLayers::TypeLayer::Landmarks, "sight", placements,
-                                   countries, *manager);
+                                   countries, *manager, *selection);
   panels.animals = BuildObjectPanel(canvas, "AnimalsInfoPanel", ControllerLayers::TypeLayer::Animals, "animal", placements,
-                                    countries, *manager);
+                                    countries, *manager, *selection);
   panels.country = BuildCountryPanel(canvas, countries, *manager);
   manager->panels = {panels.sights, panels.animals, panels.country};
   auto* countryTaps = catcher.AddComponent<ClickOnCountry>();

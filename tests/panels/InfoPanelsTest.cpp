@@ -145,6 +145,12 @@ TEST_F(InfoPanelsTest, ATapOpensThePanelOfItsGroupOneAtATimeAndReportsIt) {
   rateUs->isActive = true;  // counting, as in a run where no prompt was made lately
   sights->ClosePanel();
   animals->ClosePanel();
+  auto* selection = manager->Owner().AddComponent<ObjectInfoPanel::PanelSelection>();
+  sights->selection = animals->selection = selection;
+  std::vector<std::string> opened;
+  int closed = 0;
+  auto openings = selection->onShowPanel.Connect([&](const std::string& name) { opened.push_back(name); });
+  auto closings = selection->onClosePanel.Connect([&] { ++closed; });
   auto& taps = EarthDetail_ClickOnGlobe::S();
 
   taps.SelectGlobeObject.Raise("Eiffel Tower ");
@@ -167,6 +173,8 @@ TEST_F(InfoPanelsTest, ATapOpensThePanelOfItsGroupOneAtATimeAndReportsIt) {
   EXPECT_TRUE(sights->panelView->comingSoonPanel->ActiveSelf());
   EXPECT_TRUE(Shown(sights->panelView->summariesObjects, 0).empty());
   EXPECT_FALSE(sights->panelView->objectPreviewPanel->ActiveSelf()) << "no preview of that name";
+  EXPECT_EQ(opened, (std::vector<std::string>{"Eiffel Tower ", "Koala", "Nessie"}));
+  EXPECT_EQ(closed, 2) << "each opening closed the other group's panel";
 }
 
 TEST_F(InfoPanelsTest, ACountryPanelShowsItsFlagAndKeepsTheLastRecordFound) {
