@@ -1,12 +1,16 @@
 #include "globe/CountrySelector.h"
 
 #include "engine/Log.h"
+#include "engine/PerRun.h"
 #include "services/analytics/EventLogger.h"
 
-engine::Event<const std::string&>& CountrySelector::onSelectCountry() {
-  static engine::Event<const std::string&> event;
-  return event;
-}
+namespace {
+struct SelectEvent {
+  engine::Event<const std::string&> selected;
+};
+}  // namespace
+
+engine::Event<const std::string&>& CountrySelector::onSelectCountry() { return engine::PerRun<SelectEvent>().selected; }
 
 void CountrySelector::OnStart() {
   if (countryNameTextBackground) canvasGroupCountryName_ = countryNameTextBackground->GetComponent<engine::CanvasGroup>();
