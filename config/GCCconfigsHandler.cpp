@@ -6,6 +6,7 @@
 #include "engine/Http.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/OutsideText.h"
 #include "engine/PerRun.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneManager.h"
@@ -13,6 +14,25 @@
 using nlohmann::json;
 
 namespace {
+
+// The longest text a parameter of the document keeps; longer is cut where it is read.
+constexpr std::size_t MAX_TEXT_CHARACTERS = 10000;
+
+// Every text of the document, its members' names too, cleaned as outside text.
+void CleanTexts(json& node) {
+  if (node.is_string()) {
+    node = engine::OutsideText::Clean(node.get_ref<const std::string&>(), MAX_TEXT_CHARACTERS);
+  } else if (node.is_array()) {
+    for (json& element : node) CleanTexts(element);
+  } else if (node.is_object()) {
+    json cleaned = json::object();
+    for (auto& [name, value] : node.items()) {
+      CleanTexts(value);
+      cleaned[engine::OutsideText::Clean(name, MAX_TEXT_CHARACTERS)] = std::move(value);
+    }
+    node = std::move(cleaned);
+  }
+}
 
 // jsonNode[provider]["config"][param], or null.
 const json* Param(const json& document, const std::string& provider, const std::string& param) {
@@ -134,6 +154,7 @@ void GCCconfigsHandler::ApplyConfigs() {
   engine::PrefStore::SetString(s.key, chosen);
   engine::PrefStore::Save();
   s.jsonNode = engine::Json::Parse(engine::PrefStore::GetString(s.key));
+  CleanTexts(s.jsonNode);
   s.EndInit.Open();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/OutsideText.h"
 
 namespace ServerControl {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* NO_DEFAULT_NAME = "an item has no default_name";
+// What a panel or a label can show of a text; longer is cut where it is read.
+constexpr std::size_t SHORT_TEXT_CHARACTERS = 200, DESCRIPTION_CHARACTERS = 10000, URL_CHARACTERS = 2000;
 
 // The members read, as views: a key is compared by its length first.
 constexpr std::string_view ITEMS = "items", DEFAULT_NAME = ServerInfoObject::DEFAULT_NAME, NAME = ServerInfoObject::NAME,
@@ -147,7 +150,7 @@ bool ObjectsListReader::string(std::string& value) {
   }
   switch (TakeSlot()) {
     case Slot::Text:
-      *text_ = value;
+      *text_ = engine::OutsideText::Clean(value, textLimit_);
       break;
     case Slot::Number:
       *number_ = NumberIn(value);
@@ -171,10 +174,11 @@ bool ObjectsListReader::key(std::string& name) {
   }
   slot_ = Slot::Skip;
   const std::string_view member = name;
-  auto text = [&](std::string_view key, std::optional<std::string>& into) {
+  auto text = [&](std::string_view key, std::optional<std::string>& into, std::size_t limit = SHORT_TEXT_CHARACTERS) {
     if (member != key) return false;
     slot_ = Slot::Text;
     text_ = &into;
+    textLimit_ = limit;
     return true;
   };
   auto number = [&](std::string_view key, std::optional<double>& into) {
@@ -193,7 +197,7 @@ bool ObjectsListReader::key(std::string& name) {
       open(ITEMS, Slot::Items);
       break;
     case Place::Item:
-      text(DEFAULT_NAME, item_.defaultName) || text(NAME, item_.name) || text(DESCRIPTION, item_.description) ||
+      text(DEFAULT_NAME, item_.defaultName) || text(NAME, item_.name) || text(DESCRIPTION, item_.description, DESCRIPTION_CHARACTERS) ||
           text(CATEGORY, item_.category) || open(COORDINATES, Slot::Coordinates) || open(IMAGES, Slot::Images) ||
           open(MODEL, Slot::Model);
       break;
@@ -202,11 +206,11 @@ bool ObjectsListReader::key(std::string& name) {
       break;
     case Place::Image: {
       PendingImage& image = item_.images.back();
-      number(SIZE, image.size) || number(WIDTH, image.width) || number(HEIGHT, image.height) || text(URL, image.url);
+      number(SIZE, image.size) || number(WIDTH, image.width) || number(HEIGHT, image.height) || text(URL, image.url, URL_CHARACTERS);
       break;
     }
     case Place::Model:
-      number(SIZE, item_.modelSize) || text(URL, item_.modelUrl);
+      number(SIZE, item_.modelSize) || text(URL, item_.modelUrl, URL_CHARACTERS);
       break;
     default:
       break;
@@ -265,7 +269,7 @@ bool ObjectsListReader::Close() {
   }
   if (!captureStack_.empty()) {
     captureStack_.pop_back();
-    if (captureStack_.empty()) *text_ = captured_.dump();
+    if (captureStack_.empty()) *text_ = engine::OutsideText::Clean(captured_.dump(), textLimit_);
     return true;
   }
   const Place place = places_.back();

@@ -68,6 +68,7 @@ class ObjectsListReader {
   std::vector<Place> places_;
   Slot slot_ = Slot::Document;
   std::optional<std::string>* text_ = nullptr;
+  std::size_t textLimit_ = 0;
   std::optional<double>* number_ = nullptr;
   int depth_ = 0;
   int skipDepth_ = 0;  // inside a container nothing reads

@@ -12,6 +12,20 @@ namespace {
 
 constexpr char32_t LRO = 0x202D;
 constexpr char32_t PDF = 0x202C;
+constexpr char32_t PDI = 0x2069;
+// What an excess mark becomes for FriBidi: a character of no direction that shows nothing, so
+// every place stays where it was.
+constexpr char32_t NEUTRAL = 0x200B;
+
+bool OpensEmbedding(char32_t c) { return c == 0x202A || c == 0x202B || c == LRO || c == 0x202E; }
+bool OpensIsolate(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
+
+// The paragraph as FriBidi may take it.
+std::u32string Bounded(std::u32string_view paragraph) {
+  std::u32string bounded(paragraph);
+  for (std::size_t i : ExcessMarks(paragraph)) bounded[i] = NEUTRAL;
+  return bounded;
+}
 
 bool IsRightToLeft(char32_t c) {
   const FriBidiCharType type = fribidi_get_bidi_type(c);
@@ -21,8 +35,9 @@ bool IsRightToLeft(char32_t c) {
 // Arabic marks that a text shows only when diacritics are kept.
 bool IsTashkeel(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
 
-std::u32string LineToVisual(const std::u32string& line, Direction base) {
-  if (line.empty()) return line;
+std::u32string LineToVisual(const std::u32string& logical, Direction base) {
+  if (logical.empty()) return logical;
+  const std::u32string line = Bounded(logical);
   FriBidiParType direction = base == Direction::RightToLeft   ? FRIBIDI_PAR_RTL
                              : base == Direction::LeftToRight ? FRIBIDI_PAR_LTR
                                                               : FRIBIDI_PAR_ON;
@@ -57,6 +72,41 @@ std::string EachLine(const std::string& text, F&& transform) {
 
 }  // namespace
 
+std::vector<std::size_t> ExcessMarks(std::u32string_view paragraph) {
+  std::vector<std::size_t> excess;
+  struct Opening {
+    bool isolate, kept;
+  };
+  std::vector<Opening> open;
+  int kept = 0, openIsolates = 0;
+  for (std::size_t i = 0; i < paragraph.size(); ++i) {
+    const char32_t c = paragraph[i];
+    if (OpensEmbedding(c) || OpensIsolate(c)) {
+      const bool keep = open.size() < MAX_EXPLICIT_DEPTH && kept < MAX_EXPLICIT_MARKS;
+      kept += keep;
+      openIsolates += OpensIsolate(c);
+      open.push_back({OpensIsolate(c), keep});
+      if (!keep) excess.push_back(i);
+    } else if (c == PDF) {
+      // An embedding's end inside an isolate closes nothing.
+      const bool closes = !open.empty() && !open.back().isolate;
+      if (!closes || !open.back().kept) excess.push_back(i);
+      if (closes) open.pop_back();
+    } else if (c == PDI) {
+      if (openIsolates == 0) {
+        excess.push_back(i);
+        continue;
+      }
+      // An isolate's end closes the embeddings opened inside it too.
+      while (!open.back().isolate) open.pop_back();
+      if (!open.back().kept) excess.push_back(i);
+      open.pop_back();
+      --openIsolates;
+    }
+  }
+  return excess;
+}
+
 std::string ToVisual(const std::string& text, Direction base) {
   return EachLine(text, [base](const std::u32string& line) { return LineToVisual(line, base); });
 }
@@ -79,24 +129,35 @@ std::string ForDisplay(const std::string& text) {
 }
 
 std::vector<DisplayPlace> DisplayPlaces(const std::string& text) {
-  const std::u32string line = DecodeUtf8(text);
-  const auto length = static_cast<FriBidiStrIndex>(line.size());
-  std::vector<DisplayPlace> places(line.size());
-  for (FriBidiStrIndex i = 0; i < length; ++i) places[i].index = i;
+  const std::u32string logical = DecodeUtf8(text);
+  std::vector<DisplayPlace> places(logical.size());
+  for (std::size_t i = 0; i < logical.size(); ++i) places[i].index = static_cast<int>(i);
   if (!HasRightToLeft(text)) return places;
+  // What is shown drops carriage returns: one stands where the character after it is shown.
+  std::u32string line;
+  std::vector<int> shownAs(logical.size());
+  for (std::size_t i = 0; i < logical.size(); ++i) {
+    shownAs[i] = static_cast<int>(line.size());
+    if (logical[i] != U'\r') line.push_back(logical[i]);
+  }
+  line = Bounded(line);
+  const auto length = static_cast<FriBidiStrIndex>(line.size());
   FriBidiParType direction = FRIBIDI_PAR_ON;
   std::vector<FriBidiChar> visual(line.size());
   std::vector<FriBidiStrIndex> toVisual(line.size());
   std::vector<FriBidiLevel> levels(line.size());
-  if (fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(line.data()), length, &direction, visual.data(),
-                      toVisual.data(), nullptr, levels.data()) == 0)
+  if (length == 0 || fribidi_log2vis(reinterpret_cast<const FriBidiChar*>(line.data()), length, &direction,
+                                     visual.data(), toVisual.data(), nullptr, levels.data()) == 0)
     return places;
   // The shown line starts with the override mark and drops the ligatures' fillers, each of which
   // stands just right of its ligature.
-  std::vector<int> shown(line.size());
+  std::vector<int> shown(line.size() + 1);
   int kept = 1;
   for (FriBidiStrIndex v = 0; v < length; ++v) shown[v] = visual[v] == FRIBIDI_CHAR_FILL ? std::max(1, kept - 1) : kept++;
-  for (FriBidiStrIndex i = 0; i < length; ++i) places[i] = {shown[toVisual[i]], (levels[i] & 1) != 0};
+  for (std::size_t i = 0; i < logical.size(); ++i) {
+    const int at = shownAs[i];
+    places[i] = at < length ? DisplayPlace{shown[toVisual[at]], (levels[at] & 1) != 0} : DisplayPlace{kept, false};
+  }
   return places;
 }
 
@@ -118,6 +179,7 @@ std::vector<int> Levels(const std::u32string& paragraph, Direction base) {
   std::vector<FriBidiBracketType> brackets(paragraph.size());
   std::vector<FriBidiLevel> levels(paragraph.size());
   fribidi_get_bidi_types(text, length, types.data());
+  for (std::size_t i : ExcessMarks(paragraph)) types[i] = FRIBIDI_TYPE_BN;
   std::vector<int> result(paragraph.size(), 0);
   // NOTE: a paragraph without right-to-left or explicit direction characters is all level 0.
   if (base != Direction::RightToLeft &&

@@ -3,10 +3,21 @@
 // bidirectional algorithm orders each line for display, and Arabic letters take their joined
 // presentation forms (FriBidi). Texts are UTF-8.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::Bidi {
+
+// FriBidi is never given explicit embeddings, overrides or isolates nested deeper than this in
+// one paragraph, nor more openings than MAX_EXPLICIT_MARKS: it damages its heap near its own
+// depth limit.
+constexpr int MAX_EXPLICIT_DEPTH = 4;
+constexpr int MAX_EXPLICIT_MARKS = 16;
+// The places (code points, rising) of a paragraph's explicit marks past those bounds, with the
+// ends that close them and ends that close nothing. Every function here treats them as absent.
+std::vector<std::size_t> ExcessMarks(std::u32string_view paragraph);
 
 enum class Direction { Auto, LeftToRight, RightToLeft };
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
+
 namespace {
 
 using nlohmann::json;
@@ -27,7 +29,8 @@ ComparableOperatorType OperatorOf(const std::string& name) {
 }  // namespace
 
 AchievementsAsset AchievementsAsset::Parse(const std::string& text, const std::string& languageCode) {
-  const json document = json::parse(text);
+  const json document = engine::Json::Parse(text);
+  if (document.is_discarded()) throw std::invalid_argument("the achievements asset is not JSON (or nested too deep)");
   AchievementsAsset asset;
   asset.flags = std::make_shared<ViewModel>();
   for (const json& flag : document.at("flags")) asset.flags->Add(flag.get<std::string>(), TypeVariant::Boolean);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
+
 SerializedProperty& ViewModel::Add(std::string key, TypeVariant type) {
   properties_.push_back(std::make_unique<SerializedProperty>(std::move(key), type));
   return *properties_.back();
@@ -47,7 +49,8 @@ void ViewModel::SetRawData(const RawData& rawData) {
 }
 
 std::shared_ptr<ViewModel> ViewModel::FromJson(const std::string& text) {
-  const nlohmann::json document = nlohmann::json::parse(text);
+  const nlohmann::json document = engine::Json::Parse(text);
+  if (document.is_discarded()) throw std::invalid_argument("the view model is not JSON (or nested too deep)");
   auto model = std::make_shared<ViewModel>();
   for (const nlohmann::json& entry : document.at("properties")) {
     const std::string type = entry.at("type").get<std::string>();

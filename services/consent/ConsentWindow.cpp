@@ -10,14 +10,10 @@ struct Current {
   engine::Ref<ConsentWindow> window;
 };
 
-// The paragraphs of a text, one blank line between them.
-std::string Paragraphs(const nlohmann::json& texts, const char* key) {
-  std::string joined;
-  const auto found = texts.find(key);
-  if (found == texts.end() || !found->is_array()) return DesktopTexts::Text(texts, key);
-  for (const auto& paragraph : *found)
-    if (paragraph.is_string()) joined += (joined.empty() ? "" : "\n\n") + paragraph.get<std::string>();
-  return joined;
+// Whether the texts say they read from right to left.
+bool RightToLeft(const nlohmann::json& texts) {
+  const auto found = texts.find("direction");
+  return found != texts.end() && found->is_string() && *found == "rtl";
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ bool ConsentWindow::IsOpen() const { return window && window->ActiveSelf(); }
 
 void ConsentWindow::Open(const std::string& languageCode) {
   const nlohmann::json texts = DesktopTexts::Load(TEXTS_FOLDER, languageCode);
-  const bool rightToLeft = texts.value("direction", "ltr") == "rtl";
+  const bool rightToLeft = RightToLeft(texts);
   const engine::TextAnchor side = rightToLeft ? engine::TextAnchor::UpperRight : engine::TextAnchor::UpperLeft;
   auto set = [&](engine::Ref<engine::Text>& label, const std::string& text, bool aligned) {
     if (!label) return;
@@ -45,9 +41,9 @@ void ConsentWindow::Open(const std::string& languageCode) {
   set(title, DesktopTexts::Text(texts, "title"), false);
   set(intro, DesktopTexts::Text(texts, "intro"), false);
   set(privacyHeading, DesktopTexts::Text(texts, "privacy_heading"), true);
-  set(privacyText, Paragraphs(texts, "privacy"), true);
+  set(privacyText, DesktopTexts::Paragraphs(texts, "privacy"), true);
   set(termsHeading, DesktopTexts::Text(texts, "terms_heading"), true);
-  set(termsText, Paragraphs(texts, "terms"), true);
+  set(termsText, DesktopTexts::Paragraphs(texts, "terms"), true);
   set(acceptLabel, DesktopTexts::Text(texts, "accept"), false);
   set(privacyLinkLabel, DesktopTexts::Text(texts, "privacy_link"), false);
   set(termsLinkLabel, DesktopTexts::Text(texts, "terms_link"), false);

@@ -5,6 +5,8 @@
 #include "config/DebugFlags.h"
 #include "config/GCCconfigsHandler.h"
 #include "engine/Http.h"
+#include "engine/Json.h"
+#include "engine/OutsideText.h"
 #include "engine/PerRun.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneManager.h"
@@ -15,12 +17,13 @@ namespace GDPRController {
 namespace {
 
 constexpr double REQUEST_TIMEOUT = 10;  // seconds
+constexpr std::size_t MAX_URL_CHARACTERS = 2000;
 
 INativeBridge& Bridge() { return NativeBridge::Bridge(); }
 
 std::string Member(const nlohmann::json& object, const char* key) {
   const auto found = object.find(key);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+  return found != object.end() && found->is_string() ? engine::OutsideText::Clean(found->get_ref<const std::string&>(), MAX_URL_CHARACTERS) : "";
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ engine::Routine Policy::GetRequest(std::string uri) {
     s.logger.Error(response.error);
   else
     s.jsonString = response.body;
-  const nlohmann::json links = nlohmann::json::parse(s.jsonString, nullptr, false);
+  const nlohmann::json links = engine::Json::Parse(s.jsonString);
   if (!links.is_object()) throw std::runtime_error("the policy links are not a JSON object");
   s.privacy_url = Member(links, "privacy_url");
   s.eula_url = Member(links, "eula_url");

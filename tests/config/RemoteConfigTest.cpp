@@ -190,6 +190,19 @@ TEST_F(RemoteConfigTest, Getters) {
   EXPECT_FALSE(GCCconfigsHandler::GetParamBool("balance", "Absent"));
 }
 
+TEST_F(RemoteConfigTest, TheDocumentsTextsAreCleanedAndCutWhereTheyAreRead) {
+  json doc = testing_support::ServiceDocument("served");
+  doc["balance"]["config"]["Region"] = std::string(3'000'000, 'r');
+  doc["balance"]["config"]["Title\x1b[2J"] = "\x1b[31mred\x1b]2;title\x07";
+  Answer(doc.dump());
+  Run();
+  const json& config = GCCconfigsHandler::S().jsonNode["balance"]["config"];
+  EXPECT_EQ(config["Region"].get<std::string>().size(), 10000u);
+  EXPECT_EQ(config["Title[2J"], "[31mred]2;title");
+  EXPECT_EQ(GCCconfigsHandler::GetParamToInt("balance", "Region"), 0);
+  for (const LogEntry& entry : Logs().Entries()) EXPECT_LT(entry.text.size(), 3000u);
+}
+
 TEST_F(RemoteConfigTest, ACallbackThatThrowsDoesNotStopTheOthers) {
   int after = 0;
   GCCconfigsHandler::isInitPlugin([] { throw std::runtime_error("callback failed"); });

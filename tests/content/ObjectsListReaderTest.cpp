@@ -75,6 +75,9 @@ TEST(ObjectsListReaderTest, ReadsWhatTheWholeDocumentSays) {
        "A|" + deep64 + "|~||0,0||0,\n"},
       {"nesting past the bound", R"({"items":[{"default_name":"A","name":)" + deep65 + "}]}",
        "refused: the list is not JSON (or nested too deep)\n"},
+      {"texts lose their control characters and are cut to what a panel shows",
+       R"({"items":[{"default_name":"A\u001b[31m","name":")" + std::string(300, 'n') + R"(","description":"a\r\nb\u0007"}]})",
+       "A[31m|" + std::string(200, 'n') + "|a\nb||0,0||0,\n"},
       {"the bound counts what follows a zero byte", std::string("{}\0", 3) + std::string(65, '['),
        "refused: the list is not JSON (or nested too deep)\n"},
   };

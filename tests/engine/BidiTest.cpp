@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/Bidi.h"
 #include "engine/Culture.h"
 
@@ -53,6 +55,42 @@ TEST(Bidi, EachLetterHasItsPlaceInTheDisplayForm) {
   // After the override mark, reversed; lam and alef share their ligature.
   EXPECT_EQ(places("سلام"), (Places{{3, true}, {2, true}, {2, true}, {1, true}}));
   EXPECT_EQ(places("a ب"), (Places{{1, false}, {2, false}, {3, true}}));
+  // The display form drops a carriage return; it stands where the character after it is shown.
+  EXPECT_EQ(places("a\r\rب c"), (Places{{1, false}, {2, true}, {2, true}, {2, true}, {3, false}, {4, false}}));
+  EXPECT_EQ(places("ب\r"), (Places{{1, true}, {2, false}}));
+}
+
+TEST(Bidi, ExplicitMarksPastTheirBoundsAreLeftOut) {
+  const std::u32string LRO = U"\u202D", PDF = U"\u202C", RLI = U"\u2067", PDI = U"\u2069";
+  std::u32string deep, many;
+  for (int i = 0; i < 6; ++i) deep += LRO + U"a";
+  for (int i = 0; i < 6; ++i) deep += PDF;
+  for (int i = 0; i < 20; ++i) many += RLI + U"a" + PDI;
+  const struct {
+    std::u32string paragraph;
+    std::vector<std::size_t> excess;
+  } CASES[] = {
+      {LRO + U"ab" + PDF, {}},
+      {deep, {8, 10, 12, 13}},                         // the fifth and sixth openings, and their ends
+      {PDF + U"a" + PDI, {0, 2}},                      // ends that close nothing
+      {RLI + LRO + U"a" + PDI + PDF, {4}},             // the isolate's end closed the override
+      {many, {48, 50, 51, 53, 54, 56, 57, 59}},        // only so many openings in all
+  };
+  for (const auto& c : CASES) EXPECT_EQ(Bidi::ExcessMarks(c.paragraph), c.excess) << EncodeUtf8(c.paragraph);
+}
+
+TEST(Bidi, ALineOfManyOverridesAndIsolatesLeavesFriBidiWhole) {
+  // Fed whole to FriBidi 1.0.8, this line damaged its heap: a later call aborted or crashed.
+  std::ifstream in(std::string(TERRELLA_TESTS_DIR) + "/engine/inputs/bidi-deep-overrides.txt");
+  const std::string line(std::istreambuf_iterator<char>(in), {});
+  const std::u32string codes = DecodeUtf8(line);
+  ASSERT_GT(codes.size(), 200u);
+  for (int round = 0; round < 50; ++round) {
+    EXPECT_EQ(DecodeUtf8(Bidi::ToVisual(line)).size(), codes.size());
+    EXPECT_EQ(Bidi::DisplayPlaces(line).size(), codes.size());
+    EXPECT_EQ(Bidi::Levels(codes).size(), codes.size());
+    EXPECT_FALSE(Bidi::ForDisplay(line).empty());
+  }
 }
 
 TEST(Bidi, RunsOfALineInDisplayOrder) {

@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <fstream>
+
 #include "app/VornResourcesManager.h"
 #include "config/DeploymentSettings.h"
 #include "engine/Device.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "services/analytics/EventManager.h"
+#include "services/DesktopTexts.h"
 #include "services/consent/AlphaPanelDynamic.h"
 #include "services/consent/ConsentWindow.h"
 #include "services/consent/DesktopConsentPlugin.h"
@@ -259,6 +262,27 @@ TEST_F(ConsentTest, TheDesktopWindowIsShownOnEveryRunUntilAccepted) {
     Restart();
   }
   EXPECT_EQ(analytics, (std::vector<std::string>{"gdpr.show", "gdpr.show", "gdpr.accepted"}));
+}
+
+TEST_F(ConsentTest, TheDesktopWindowOpensOnMistypedTextsAndKeepsABoundedText) {
+  std::ifstream in(std::string(TERRELLA_TESTS_DIR) + "/services/inputs/policy-mistyped.json");
+  Temp().Write("Resources/Policy/EN.json", std::string(std::istreambuf_iterator<char>(in), {}));
+  ConsentWindow* window = BuildWindow();
+  for (auto* label : {&window->intro, &window->privacyText, &window->termsText})
+    *label = SceneObject::Create("text")->AddComponent<Text>();
+  window->Open("EN");
+  EXPECT_TRUE(window->IsOpen()) << "a direction that is not a text reads as left to right";
+  EXPECT_EQ(window->privacyText->alignment, TextAnchor::UpperLeft);
+  EXPECT_EQ(window->title->text, "Privacy ]2;owned and terms");
+  EXPECT_EQ(window->intro->text, "intro");
+  EXPECT_EQ(window->privacyText->text, "First paragraph.\n\nSecond\nparagraph.");
+  EXPECT_EQ(window->termsText->text, "One text, not a list.");
+  // A paragraph of a megabyte, and a hundred thousand paragraphs.
+  nlohmann::json huge{{"privacy", {std::string(1 << 20, 'p')}}, {"terms", std::vector<std::string>(100000, "t")}};
+  Temp().Write("Resources/Policy/EN.json", huge.dump());
+  window->Open("EN");
+  EXPECT_EQ(window->privacyText->text.size(), DesktopTexts::PARAGRAPH_CHARACTERS);
+  EXPECT_EQ(window->termsText->text.size(), DesktopTexts::LONG_TEXT_CHARACTERS);
 }
 
 TEST_F(ConsentTest, TheDesktopPluginTakesItsAddressesFromTheDeploymentSettings) {
