@@ -206,7 +206,8 @@ struct TextShaper::Impl {
   // The paragraph shaped in runs of one face each; shared, so a later call that trims the
   // cache leaves it valid.
   std::shared_ptr<const Paragraph> Shape(std::u32string_view text, const std::string& font) const {
-    std::string key = font + '\x1f' + EncodeUtf8(std::u32string(text));
+    // The family's length first: no family name and text can be read as another pair.
+    std::string key = std::to_string(font.size()) + ':' + font + EncodeUtf8(std::u32string(text));
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (cache.size() >= CACHE_LIMIT) cache.clear();
     auto p = std::make_shared<Paragraph>();

@@ -86,4 +86,12 @@ TEST(TextShaperTest, ATextOfMoreParagraphsThanTheShapingCacheHoldsKeepsEveryLine
   EXPECT_TRUE(layout.lineGlyphs[5000].empty());
 }
 
+TEST(TextShaperTest, AFamilyAndATextNeverShareAShapedParagraph) {
+  // The family "A" with "B\x1fCDEFGH" and "A\x1fB" with "CDEFGH" once made one cache key.
+  Shaper().Layout({"B\x1f" "CDEFGH", "A", 12, 0, 1, true});
+  const TextLayout second = Shaper().Layout({"CDEFGH", "A\x1f" "B", 12, 0, 1, true});
+  ASSERT_EQ(second.lineGlyphs.size(), 1u);
+  EXPECT_EQ(second.lineGlyphs[0].size(), 6u);
+}
+
 }  // namespace
