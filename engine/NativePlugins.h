@@ -1,9 +1,9 @@
 #pragma once
 // The host platform's native plug-in call interface: static methods of a plug-in class called
 // by name with text, integer and map arguments, and callback objects through which a plug-in
-// answers. Every call is recorded (tests read them); a call reaches a plug-in this build carries
-// itself (the desktop's own implementations) when one is installed under the class name, and
-// otherwise queries answer the neutral value.
+// answers. A call reaches a plug-in this build carries itself (the desktop's own
+// implementations, a test's double) when one is installed under the class name, and otherwise
+// goes nowhere and queries answer the neutral value.
 
 #include <cstdint>
 #include <map>
@@ -41,12 +41,6 @@ class NativePlugin {
 
 namespace NativePlugins {
 
-struct Call {
-  std::string className;
-  std::string method;
-  std::vector<NativeValue> arguments;
-};
-
 // Installs the plug-in for the class for this run (null: removes it).
 void Install(const std::string& className, std::shared_ptr<NativePlugin> plugin);
 // Whether a plug-in class of this name is installed.
@@ -57,11 +51,6 @@ std::string CallStaticString(const std::string& className, const std::string& me
                              std::vector<NativeValue> arguments = {});
 // The platform's current activity (empty on this build).
 std::string CurrentActivity();
-
-// The calls made so far in this run, oldest first.
-const std::vector<Call>& Recorded();
-// The callback objects handed to plug-ins (so tests can answer as a plug-in would).
-std::vector<std::shared_ptr<NativeCallback>> Callbacks();
 
 }  // namespace NativePlugins
 }  // namespace engine

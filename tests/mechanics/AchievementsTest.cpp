@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/NativePlugins.h"
 #include "engine/PrefStore.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -17,15 +16,11 @@
 #include "services/analytics/NativeBridge.h"
 #include "services/analytics/PluginBridge.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/RecordingPlugin.h"
 
 using namespace engine;
 
 namespace {
-
-class SilentPlugin : public NativePlugin {
- public:
-  void Call(const std::string&, const std::vector<NativeValue>&) override {}
-};
 
 class AchievementsTest : public testing_support::EngineTest {
  protected:
@@ -79,7 +74,7 @@ TEST_F(AchievementsTest, NumberComparisonsAndTheFloatTolerance) {
 }
 
 TEST_F(AchievementsTest, ASelectionRaisesItsFlagAndAnUnlockIsCountedReportedAndKept) {
-  NativePlugins::Install(AnalyticsManager::AndroidBridge::PLUGIN_CLASS, std::make_shared<SilentPlugin>());
+  auto plugin = testing_support::RecordingPlugin::Install(AnalyticsManager::AndroidBridge::PLUGIN_CLASS);
   AnalyticsManager::NativeBridge::Use(std::make_unique<AnalyticsManager::AndroidBridge>());
   PrefStore::SetInt(AchievementsListener::COUNT_ACHIEMEVENTS, 4);
   auto flags = Flags({"Japan"});
@@ -102,7 +97,7 @@ TEST_F(AchievementsTest, ASelectionRaisesItsFlagAndAnUnlockIsCountedReportedAndK
   EXPECT_TRUE(japan->IsUnlocked());
   EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 5) << "counted once";
   using Map = std::map<std::string, std::string>;
-  const Map sent = std::get<Map>(NativePlugins::Recorded().back().arguments.back());
+  const Map sent = std::get<Map>(plugin->Calls().back().arguments.back());
   EXPECT_EQ(sent, (Map{{"Count", "5"}}));
 
   Restart();

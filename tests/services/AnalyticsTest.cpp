@@ -19,34 +19,31 @@
 #include "services/analytics/NativeBridge.h"
 #include "services/analytics/PluginBridge.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/RecordingPlugin.h"
 
 using namespace engine;
 using namespace AnalyticsManager;
 
 namespace {
 
-// Takes the plug-in calls and answers nothing (they are read back from the recording).
-class SilentPlugin : public NativePlugin {
- public:
-  void Call(const std::string&, const std::vector<NativeValue>&) override {}
-};
-
 class AnalyticsTest : public testing_support::EngineTest {
  protected:
-  // The Android bridge over an installed plug-in class, so its calls are recorded.
+  // The Android bridge over a recorder installed as its plug-in class.
   void UseAndroid() {
-    NativePlugins::Install(AndroidBridge::PLUGIN_CLASS, std::make_shared<SilentPlugin>());
+    plugin = testing_support::RecordingPlugin::Install(AndroidBridge::PLUGIN_CLASS);
     NativeBridge::Use(std::make_unique<AndroidBridge>());
   }
   std::vector<std::string> Methods() {
     std::vector<std::string> methods;
-    for (const auto& call : NativePlugins::Recorded()) methods.push_back(call.method);
+    for (const auto& call : plugin->Calls()) methods.push_back(call.method);
     return methods;
   }
   const std::map<std::string, std::string>& LastMap() {
-    return std::get<std::map<std::string, std::string>>(NativePlugins::Recorded().back().arguments.back());
+    return std::get<std::map<std::string, std::string>>(plugin->Calls().back().arguments.back());
   }
   std::filesystem::path JournalFile() const { return DataDir() / AnalyticsJournal::FILE_NAME; }
+
+  std::shared_ptr<testing_support::RecordingPlugin> plugin;
 };
 
 TEST_F(AnalyticsTest, EachOperationChecksItsKeyArgument) {
@@ -79,16 +76,16 @@ TEST_F(AnalyticsTest, EachOperationChecksItsKeyArgument) {
   int logged = 0;
   Subscription counting = manager->LogEventEvent.Connect([&] { ++logged; });
   for (const Case& c : cases) {
-    const std::size_t before = NativePlugins::Recorded().size();
+    const std::size_t before = plugin->Calls().size();
     EventManager::S().DebugMode = false;
     c.call("");
     EXPECT_FALSE(Logs().Contains(c.error)) << c.method << ": the error text needs debug mode";
     EventManager::S().DebugMode = true;
     c.call("");
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, c.error)) << c.method;
-    EXPECT_EQ(NativePlugins::Recorded().size(), before) << c.method << ": nothing sent";
+    EXPECT_EQ(plugin->Calls().size(), before) << c.method << ": nothing sent";
     c.call("name");
-    EXPECT_EQ(NativePlugins::Recorded().back().method, c.method);
+    EXPECT_EQ(plugin->Calls().back().method, c.method);
     Logs().Clear();
   }
   EventManager::ApplyUserProperties();
@@ -105,7 +102,7 @@ TEST_F(AnalyticsTest, AnEventIsSentThenAnnouncedLocallyThenByName) {
   Subscription named = EventManager::S().EventAnalytics.Connect([&](const std::string& name) { order.push_back(name); });
   EventManager::LogEvent("start.session");
   EXPECT_EQ(order, (std::vector<std::string>{"logged after logEvent", "start.session"}));
-  EXPECT_EQ(std::get<std::string>(NativePlugins::Recorded().back().arguments[0]), "start.session");
+  EXPECT_EQ(std::get<std::string>(plugin->Calls().back().arguments[0]), "start.session");
 }
 
 TEST_F(AnalyticsTest, CustomDataKeepsTheLastEightEntries) {
@@ -116,11 +113,11 @@ TEST_F(AnalyticsTest, CustomDataKeepsTheLastEightEntries) {
   for (const auto& [entries, warnings] : cases) {
     EventData data;
     for (int i = 0; i < entries; ++i) data["key" + std::to_string(i)] = std::to_string(i);
-    const std::size_t before = NativePlugins::Recorded().size();
+    const std::size_t before = plugin->Calls().size();
     EventManager::SetCustomData(&data);
     EXPECT_EQ(Logs().Count(LogLevel::Warning), warnings) << entries;
     if (entries == 0) {
-      EXPECT_EQ(NativePlugins::Recorded().size(), before) << "an empty map sends nothing";
+      EXPECT_EQ(plugin->Calls().size(), before) << "an empty map sends nothing";
       continue;
     }
     EXPECT_EQ(data.size(), 8u) << "the caller's map is trimmed";
@@ -145,7 +142,6 @@ TEST_F(AnalyticsTest, TheConnectionStepRunsOnceEvenWithoutThePluginClass) {
   EXPECT_TRUE(bridge.Activated());
   EXPECT_TRUE(bridge.EventGenerator().empty());
   EXPECT_EQ(Logs().Count(LogLevel::Exception), 1) << "the missing class is reported once";
-  EXPECT_TRUE(NativePlugins::Recorded().empty());
   EXPECT_TRUE(Logs().Contains("Call Android. Log Event, Log Event Name: a"));
   EXPECT_TRUE(Logs().Contains("Call Android. Log Event With Data, Log Event Name: b, Data: data: {\"id\":\"Peru\"}"));
   EXPECT_TRUE(Logs().Contains("Call Android. Set User Property, Property: p, Value: v"));
@@ -171,7 +167,7 @@ TEST_F(AnalyticsTest, TheConfigurationReportNamesEachRequestedSection) {
   config.EndInit.Open();
   SceneObject::Create("AnalyticsManager")->AddComponent<EventManager>();
   std::vector<std::pair<std::string, std::map<std::string, std::string>>> sent;
-  for (const auto& call : NativePlugins::Recorded())
+  for (const auto& call : plugin->Calls())
     sent.emplace_back(std::get<std::string>(call.arguments[0]),
                       std::get<std::map<std::string, std::string>>(call.arguments[1]));
   ASSERT_EQ(sent.size(), 2u) << "offers was not requested";
@@ -213,7 +209,7 @@ TEST_F(AnalyticsTest, AReusableComponentLeftAtItsDefaultsSendsEventWithKeyAndVal
   object->SetActive(false);
   object->SetActive(true);
   ASSERT_EQ(Methods(), (std::vector<std::string>{"logEventWithData", "logEventWithData"}));
-  EXPECT_EQ(std::get<std::string>(NativePlugins::Recorded().back().arguments[0]), "Event");
+  EXPECT_EQ(std::get<std::string>(plugin->Calls().back().arguments[0]), "Event");
   EXPECT_EQ(LastMap(), (std::map<std::string, std::string>{{"key", "value"}}));
 }
 

@@ -30,6 +30,7 @@
 #include "services/reachability/Notification.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
+#include "tests/harness/RecordingPlugin.h"
 
 using namespace engine;
 using namespace GDPRController;
@@ -60,7 +61,7 @@ class ConsentTest : public testing_support::EngineTest {
   }
   std::shared_ptr<FixedPlugin> UseAndroid() {
     auto plugin = std::make_shared<FixedPlugin>();
-    NativePlugins::Install(AndroidBridge::PLUGIN_CLASS, plugin);
+    recorder = testing_support::RecordingPlugin::Install(AndroidBridge::PLUGIN_CLASS, plugin);
     NativeBridge::Use(std::make_unique<AndroidBridge>());
     return plugin;
   }
@@ -82,6 +83,7 @@ class ConsentTest : public testing_support::EngineTest {
     NativeBridge::Use(std::make_unique<DesktopBridge>());
     SceneObject::Create("policy")->AddComponent<Policy>();
   }
+  std::shared_ptr<testing_support::RecordingPlugin> recorder;
   std::vector<std::string> opened, analytics;
   Subscription EventManagerNames;
 };
@@ -97,7 +99,7 @@ TEST_F(ConsentTest, PluginMessagesBecomeTheFiveEvents) {
   s.Error.Subscribe([&](const std::string& d) { got.push_back("error " + d); });
   s.Accepted.Subscribe([&](const std::string& d) { got.push_back("accepted " + d); });
   s.Revoked.Subscribe([&](const std::string& d) { got.push_back("revoked " + d); });
-  const auto callbacks = NativePlugins::Callbacks();
+  const auto callbacks = recorder->Callbacks();
   ASSERT_EQ(callbacks.size(), 1u);
   for (const char* name : {"policyReady", "policyShown", "PolicyShown", "policyError", "policyAccepted", "policyRevoked"})
     callbacks[0]->OnMessage(name, "x");
@@ -107,10 +109,10 @@ TEST_F(ConsentTest, PluginMessagesBecomeTheFiveEvents) {
 TEST_F(ConsentTest, TheConsentStartAsksOnceWhenStartUpEndsAndReportsAcceptanceOnce) {
   UseAndroid();
   SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
-  EXPECT_TRUE(NativePlugins::Recorded().empty()) << "start-up has not ended";
+  EXPECT_TRUE(recorder->Calls().empty()) << "start-up has not ended";
   VornResourcesManager::S().EndInit.Open();
-  ASSERT_EQ(NativePlugins::Recorded().size(), 1u);
-  EXPECT_EQ(NativePlugins::Recorded()[0].method, "showPolicyContent");
+  ASSERT_EQ(recorder->Calls().size(), 1u);
+  EXPECT_EQ(recorder->Calls()[0].method, "showPolicyContent");
   Policy::onPolicyHandler("policyShown", "");
   Policy::onPolicyHandler("policyAccepted", "base");
   EXPECT_EQ(analytics, (std::vector<std::string>{"gdpr.show", "gdpr.accepted"}));

@@ -21,6 +21,7 @@
 #include "services/rateus/RateUsUserActionController.h"
 #include "services/rateus/RateUsWindow.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/RecordingPlugin.h"
 
 using namespace engine;
 using namespace ReviewsManager;
@@ -200,14 +201,15 @@ TEST_F(RateUsTest, OneVersionIsAskedOnceAfterEnoughLaunchesOrGlobeClicks) {
 }
 
 TEST_F(RateUsTest, PluginMessagesBecomeEvents) {
-  NativePlugins::Install(AndroidBridge::PLUGIN_CLASS, std::make_shared<DesktopReviewPlugin>());
+  auto plugin =
+      testing_support::RecordingPlugin::Install(AndroidBridge::PLUGIN_CLASS, std::make_shared<DesktopReviewPlugin>());
   NativeBridge::Use(std::make_unique<AndroidBridge>());
   SceneObject::Create("reviews")->AddComponent<RateUs>();
   std::vector<std::string> got;
   RateUs::S().ReviewsWillAppear.Subscribe([&] { got.push_back("appear"); });
   RateUs::S().ReviewsDidDisappear.Subscribe([&] { got.push_back("disappear"); });
   RateUs::S().ReviewsError.Subscribe([&] { got.push_back("error"); });
-  const auto callbacks = NativePlugins::Callbacks();
+  const auto callbacks = plugin->Callbacks();
   ASSERT_EQ(callbacks.size(), 1u);
   EXPECT_EQ(RateUs::S().Instance->Owner().Name(), "ReviewsManager");
   for (const char* message : {"reviewsWillAppear", "ReviewsWillAppear", "reviewsDidDisappear", "reviewsError"})
@@ -216,14 +218,15 @@ TEST_F(RateUsTest, PluginMessagesBecomeEvents) {
 }
 
 TEST_F(RateUsTest, DebugLinesFollowTheComponentsFlag) {
-  NativePlugins::Install(DesktopBridge::PLUGIN_CLASS, std::make_shared<DesktopReviewPlugin>());
+  auto plugin =
+      testing_support::RecordingPlugin::Install(DesktopBridge::PLUGIN_CLASS, std::make_shared<DesktopReviewPlugin>());
   NativeBridge::Use(nullptr);  // this platform's bridge, made on first use: after the flag is known
   SceneObject* object = SceneObject::Create("reviews");
   object->SetActive(false);
   object->AddComponent<RateUs>()->EnableDebugLog = true;
   object->SetActive(true);
   RateUs::IsReviewReadyToShow();
-  NativePlugins::Callbacks()[0]->OnMessage("reviewsError", "none");
+  plugin->Callbacks()[0]->OnMessage("reviewsError", "none");
   for (const char* line : {"Reviews Manager: Call Desktop. Activate: ReviewsManager; Handler Method Name: "
                            "onReviewsManagerHandler",
                            "Reviews Manager: Call Desktop. Review window is ready to show: False",

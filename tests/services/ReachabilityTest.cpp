@@ -1,6 +1,5 @@
 #include <httplib.h>
 
-#include "engine/NativePlugins.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "services/reachability/AlertView.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
+#include "tests/harness/RecordingPlugin.h"
 
 using namespace engine;
 using namespace LumoNetworkReachability;
@@ -22,30 +22,32 @@ namespace {
 class ReachabilityTest : public testing_support::EngineTest {};
 
 TEST_F(ReachabilityTest, TheServiceActivatesThePluginOnceAndASecondCopyGoes) {
+  auto plugin = testing_support::RecordingPlugin::Install(AndroidBridge::PLUGIN_CLASS);
   NativeBridge::Use(std::make_unique<AndroidBridge>());
   SceneObject::Create("first")->AddComponent<Internet>();
   Ref<SceneObject> second(SceneObject::Create("second"));
   second->AddComponent<Internet>();
   Step();
   EXPECT_FALSE(second);
-  ASSERT_EQ(NativePlugins::Recorded().size(), 1u);
-  EXPECT_EQ(NativePlugins::Recorded()[0].method, "setDelegateHandler");
+  ASSERT_EQ(plugin->Calls().size(), 1u);
+  EXPECT_EQ(plugin->Calls()[0].method, "setDelegateHandler");
   EXPECT_EQ(Internet::S().Instance->Owner().Name(), "LumoNetworkReachability");
   Internet::StartInternetChecking("https://example.org/check", 30);
-  const auto& call = NativePlugins::Recorded().back();
+  const auto& call = plugin->Calls().back();
   EXPECT_EQ(call.method, "startInternetChecking");
   EXPECT_EQ(std::get<std::string>(call.arguments[0]), "https://example.org/check");
   EXPECT_EQ(std::get<std::int32_t>(call.arguments[1]), 30);
 }
 
 TEST_F(ReachabilityTest, PluginMessagesBecomeEvents) {
+  auto plugin = testing_support::RecordingPlugin::Install(AndroidBridge::PLUGIN_CLASS);
   NativeBridge::Use(std::make_unique<AndroidBridge>());
   SceneObject::Create("internet")->AddComponent<Internet>();
   std::vector<std::string> got;
   Internet::S().ConnectionSucceeded.Subscribe([&] { got.push_back("succeeded"); });
   Internet::S().ConnectionStateChanged.Subscribe([&](const std::string& text) { got.push_back("changed " + text); });
   Internet::S().ConnectionNotEstablished.Subscribe([&](const std::string& text) { got.push_back("not " + text); });
-  auto callbacks = NativePlugins::Callbacks();
+  auto callbacks = plugin->Callbacks();
   ASSERT_EQ(callbacks.size(), 1u);
   callbacks[0]->OnMessage("connectionStateChanged", "Wi-Fi: on");
   callbacks[0]->OnMessage("ConnectionSucceeded", "");  // names are exact

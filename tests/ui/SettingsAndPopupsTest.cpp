@@ -2,7 +2,6 @@
 #include "app/CustomSceneManager.h"
 #include "app/QuitManager.h"
 #include "engine/Application.h"
-#include "engine/NativePlugins.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
@@ -14,6 +13,7 @@
 #include "services/analytics/NativeBridge.h"
 #include "services/analytics/PluginBridge.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/harness/RecordingPlugin.h"
 #include "ui/ButtonTasks.h"
 #include "ui/PopupButton.h"
 #include "ui/QuitPopup.h"
@@ -27,24 +27,19 @@ using namespace engine;
 
 namespace {
 
-class SilentPlugin : public NativePlugin {
- public:
-  void Call(const std::string&, const std::vector<NativeValue>&) override {}
-};
-
 class SettingsAndPopupsTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    NativePlugins::Install(AnalyticsManager::AndroidBridge::PLUGIN_CLASS, std::make_shared<SilentPlugin>());
+    plugin_ = testing_support::RecordingPlugin::Install(AnalyticsManager::AndroidBridge::PLUGIN_CLASS);
     AnalyticsManager::NativeBridge::Use(std::make_unique<AnalyticsManager::AndroidBridge>());
     Step();
-    base_ = NativePlugins::Recorded().size();
+    base_ = plugin_->Calls().size();
   }
   // Each event sent, with its "Pop-up" value when it has one.
   std::vector<std::string> Sent() {
     std::vector<std::string> sent;
-    const auto& recorded = NativePlugins::Recorded();
+    const auto& recorded = plugin_->Calls();
     for (auto it = recorded.begin() + static_cast<std::ptrdiff_t>(base_); it != recorded.end(); ++it) {
       const auto& call = *it;
       std::string line = std::get<std::string>(call.arguments[0]);
@@ -82,6 +77,7 @@ class SettingsAndPopupsTest : public testing_support::EngineTest {
     o->SetActive(true);
     return popup;
   }
+  std::shared_ptr<testing_support::RecordingPlugin> plugin_;
   std::size_t base_ = 0;
 };
 
@@ -141,14 +137,14 @@ TEST_F(SettingsAndPopupsTest, ASizeChangedWhileTheSettingsWereOpenIsReportedOnce
   } cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 0}, {true, true, 1}};
   int width = Screen::Width();
   for (const auto& c : cases) {
-    const auto before = NativePlugins::Recorded().size();
+    const auto before = plugin_->Calls().size();
     settings->Open();
     Step();
     if (c.resize) Screen::SetSize(width += 100, Screen::Height());
     c.escape ? Escape() : button->onClick.Raise();
     int reports = 0;
-    for (std::size_t i = before; i < NativePlugins::Recorded().size(); ++i)
-      reports += std::get<std::string>(NativePlugins::Recorded()[i].arguments[0]) == "screen_properties";
+    for (std::size_t i = before; i < plugin_->Calls().size(); ++i)
+      reports += std::get<std::string>(plugin_->Calls()[i].arguments[0]) == "screen_properties";
     EXPECT_EQ(reports, c.reports) << c.resize << c.escape;
   }
 }
