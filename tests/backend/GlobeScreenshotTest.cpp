@@ -235,7 +235,7 @@ TEST_F(GlobeScreenshotTest, FindingTheGiantPandaUnlocksItsAchievement) {
   EXPECT_GT(CanvasGroup::EffectiveAlpha(*popup), 0.9f) << "shown";
   auto* icon = popup->GetTransform().FindChild("Icon")->Owner().GetComponent<Image>();
   ASSERT_TRUE(icon->sprite);
-  EXPECT_EQ(icon->sprite->texturePath, "world/icons/animal-1f43c.png") << "the panda's picture";
+  EXPECT_EQ(icon->sprite->texturePath, "world/icons/animal-Giant_Panda.png") << "the panda's picture";
 }
 
 TEST_F(GlobeScreenshotTest, TheTrophyButtonListsTheAchievementsWithTheUnlockedOnesPictured) {
@@ -250,7 +250,7 @@ TEST_F(GlobeScreenshotTest, TheTrophyButtonListsTheAchievementsWithTheUnlockedOn
   auto picture = [&](const char* name) {
     return list->GetTransform().FindChild(name)->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<Image>()->sprite;
   };
-  EXPECT_EQ(picture("Eiffel Tower")->texturePath, "world/icons/sight-1f5fc.png");
+  EXPECT_EQ(picture("Eiffel Tower")->texturePath, "world/icons/sight-Eiffel_Tower.png");
   EXPECT_TRUE(picture("Kangaroo")->IsIcon()) << "still locked";
 }
 

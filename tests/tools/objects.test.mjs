@@ -16,7 +16,7 @@ function sight() {
   for (const code of LANGUAGES)
     texts[code] = { name: LOCAL[code], summary: [["Country", "France"], ["Built", "1889"], ["Height", "330 m"]], facts: ["One.", "Two.", "Three."] };
   for (const code of ["CN", "JA"]) texts[code].facts = ["一。", "二。", "三。"];
-  return { default_name: "Tower", kind: "sight", lat: 48.85, lon: 2.29, icon: "1f5fc", model: "tower", texts };
+  return { default_name: "Tower", kind: "sight", lat: 48.85, lon: 2.29, icon: "twemoji:1f5fc", model: "tower", texts };
 }
 
 function load(sources) {
@@ -24,7 +24,7 @@ function load(sources) {
   try {
     for (const [folder, name, source] of sources) {
       mkdirSync(join(root, folder), { recursive: true });
-      writeFileSync(join(root, folder, name), JSON.stringify(source));
+      writeFileSync(join(root, folder, name), typeof source === "string" ? source : JSON.stringify(source));
     }
     return loadObjects(root);
   } finally {
@@ -50,6 +50,10 @@ const BROKEN = [
   ["the English name unlisted", (s) => (s.texts.PL.name = "Tower"), /texts\.PL\.name: is the English name/],
   ["a listed exception that is translated", (s) => (s.name_as_english = ["DE"]), /name_as_english: lists DE/],
   ["the wrong kind for its folder", (s) => (s.kind = "animal"), /Tower\.json: kind:/],
+  ["no picture", (s) => delete s.icon, /Tower\.json: icon: missing: every object needs a picture/],
+  ["a picture of no known set", (s) => (s.icon = "clipart:tower"), /Tower\.json: icon: "set:picture"/],
+  ["a picture named in another set's form", (s) => (s.icon = "openmoji:1f5fc"), /icon: a openmoji picture is upper-case hex/],
+  ["a drawn picture that is not there", (s) => (s.icon = "drawn:Tower"), /Tower\.json: icon: there is no picture .*pictures\/Tower\.svg/],
 ];
 
 for (const [what, breakIt, message] of BROKEN)
@@ -66,13 +70,24 @@ test("a file may be named in plain letters", () => {
 
 test("refuses a file not named after its default name, and a duplicate default name", () => {
   assert.throws(() => load([["sights", "Eiffel.json", sight()]]), /Eiffel\.json: default_name: the file should be named Tower\.json/);
-  const plant = { default_name: "Tower", kind: "plant", lat: 1, lon: 1, icon: "1f333", texts: {} };
+  const plant = { default_name: "Tower", kind: "plant", lat: 1, lon: 1, icon: "twemoji:1f333", texts: {} };
   for (const code of LANGUAGES) plant.texts[code] = { name: LOCAL[code] };
   assert.throws(() => load([["sights", "Tower.json", sight()], ["plants", "Tower.json", plant]]), /plants\/Tower\.json: default_name: "Tower" is also in/);
 });
 
+test("refuses one picture for two objects, a drawn one copied under another name too", () => {
+  const other = { ...sight(), default_name: "Other Tower" };
+  assert.throws(() => load([["sights", "Tower.json", sight()], ["sights", "Other_Tower.json", other]]),
+    /Tower\.json: icon: "twemoji:1f5fc" is already the picture of .*Other_Tower\.json; each object needs its own/);
+  const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36"><path d="M0 0h36v36z"/></svg>';
+  const drawn = [["pictures", "Tower.svg", svg], ["pictures", "Copy.svg", svg]];
+  assert.throws(() => load([...drawn, ["sights", "Tower.json", { ...sight(), icon: "drawn:Tower" }], ["sights", "Other_Tower.json", { ...other, icon: "drawn:Copy" }]]),
+    /icon: "drawn:Tower" is already the picture of/);
+  assert.equal(load([...drawn, ["sights", "Tower.json", { ...sight(), icon: "drawn:Tower" }], ["sights", "Other_Tower.json", other]]).length, 2);
+});
+
 test("peoples and plants carry only a name", () => {
-  const people = { default_name: "Tower", kind: "people", lat: 1, lon: 1, icon: "26fa", texts: {} };
+  const people = { default_name: "Tower", kind: "people", lat: 1, lon: 1, icon: "twemoji:26fa", texts: {} };
   for (const code of LANGUAGES) people.texts[code] = { name: LOCAL[code] };
   people.texts.EN.facts = ["One."];
   assert.throws(() => load([["peoples", "Tower.json", people]]), /texts\.EN\.facts: peoples and plants carry only a name/);

@@ -4,10 +4,12 @@
 //
 //   node tools/content/make_content.mjs           checks every source, then writes the assets
 //   node tools/content/make_content.mjs --check   checks every source and writes nothing
+//   … --sheet FILE                                 also writes every badge with its name to FILE (PNG)
 //
 // The sights, animals, peoples and plants come from tools/content/objects/ (see objects.mjs);
 // they also give assets/world/objects.json and the badge pictures in assets/world/icons/
-// (twemoji, CC-BY 4.0, turned into PNG with rsvg-convert). A source that breaks a rule stops the
+// (Twemoji, CC-BY 4.0; OpenMoji, CC BY-SA 4.0; and pictures drawn for Terrella; turned into PNG
+// with rsvg-convert). A source that breaks a rule stops the
 // tool with the file and the field named, before anything is written.
 //
 // Country facts come from public data packages installed into a throw-away folder (see
@@ -23,7 +25,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { COUNTRY_PACKAGES, countryItem, loadCountryData, loadLocale } from "./countries.mjs";
-import { ContentError, OBJECT_PACKAGES, checkSurfaces, landMask, loadObjects, objectItems, renderIcons, writeObjectAssets } from "./objects.mjs";
+import { ContentError, OBJECT_PACKAGES, checkSurfaces, landMask, loadObjects, objectItems, renderIcons, writeContactSheet, writeObjectAssets } from "./objects.mjs";
 
 const PACKAGES = COUNTRY_PACKAGES;
 const COUNTRY_CATEGORY = "5fb39fc287760fde635ab186";
@@ -57,6 +59,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 const assets = join(here, "..", "..", "assets");
 const out = join(assets, "Resources", "DefaultObjectsInfo");
 const checkOnly = process.argv.includes("--check");
+const sheetAt = process.argv.indexOf("--sheet");
+const sheetFile = sheetAt > 0 ? process.argv[sheetAt + 1] : undefined;
 let objects;
 try {
   objects = loadObjects(join(here, "objects"));
@@ -82,6 +86,10 @@ try {
     lists[code] = items;
   }
   checkUniqueNames(lists);
+  if (sheetFile) {
+    writeContactSheet(objects, renderedIcons, sheetFile);
+    console.log(`make_content: contact sheet in ${sheetFile}`);
+  }
   if (checkOnly) {
     console.log(`make_content: ${objects.length} objects checked, nothing written`);
   } else {
@@ -104,8 +112,12 @@ try {
 // The checks that need the installed packages: where each object stands, and its picture.
 function checkObjectSources(objects, require, renderedIcons) {
   checkSurfaces(objects, landMask(join(assets, "world", "earth_day.jpg"), require("jpeg-js")));
-  const twemoji = dirname(require.resolve("@twemoji/svg/package.json"));
-  return renderIcons(objects, twemoji, renderedIcons);
+  const sets = {
+    twemoji: dirname(require.resolve("@twemoji/svg/package.json")),
+    openmoji: dirname(require.resolve("openmoji/package.json")),
+    drawn: join(here, "objects", "pictures"),
+  };
+  return renderIcons(objects, sets, renderedIcons);
 }
 
 // A list with two items of one default name would be refused whole by the program.

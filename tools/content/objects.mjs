@@ -4,16 +4,22 @@
 //
 // A source file (UTF-8 JSON, named after its default name with "_" for spaces):
 //   { "default_name": "Eiffel Tower", "kind": "sight", "lat": 48.8584, "lon": 2.2945,
-//     "icon": "1f5fc", "model": "tower", "name_as_english": ["IT"], "at_sea": false,
+//     "icon": "openmoji:E205", "model": "tower", "name_as_english": ["IT"], "at_sea": false,
 //     "texts": { "EN": { "name": "…", "summary": [["Country", "France"], …], "facts": ["…", …] }, … } }
 // Peoples and plants have only a name per language. "at_sea" marks a sight that stands on the
 // water (a reef); animals may live on land or at sea.
+//
+// "icon" names the badge's picture in one of PICTURE_SETS: "twemoji:<code points>",
+// "openmoji:<code points>" or "drawn:<name>" (tools/content/objects/pictures/<name>.svg, drawn
+// for Terrella where no emoji set shows the subject). Each picture belongs to one object, so that
+// no badge teaches a child that two things look alike.
 
 import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync, copyFileSync, existsSync } from "node:fs";
+import { createHash } from "node:crypto";
 import { join } from "node:path";
 
-export const OBJECT_PACKAGES = ["@twemoji/svg@15.0.0", "jpeg-js@0.4.4"];
+export const OBJECT_PACKAGES = ["@twemoji/svg@15.0.0", "openmoji@17.0.0", "jpeg-js@0.4.4"];
 export const LANGUAGES = ["EN", "RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", "JA", "KO", "DA", "PL", "NB", "AR"];
 export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", "bridge", "statue", "falls", "wall"];
 
@@ -25,6 +31,13 @@ export const KINDS = {
   animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any", rim: "#59c766" },
   people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", described: false, surface: "land", rim: "#ed7a4d" },
   plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", described: false, surface: "land", rim: "#8cd94d" },
+};
+
+// Where each set keeps a picture's SVG, from the set's folder.
+export const PICTURE_SETS = {
+  twemoji: { code: /^[0-9a-f]{2,6}(-[0-9a-f]{2,6})*$/, path: (code) => `${code}.svg`, form: "lower-case hex code points joined by '-'" },
+  openmoji: { code: /^[0-9A-F]{4,6}(-[0-9A-F]{4,6})*$/, path: (code) => join("color", "svg", `${code}.svg`), form: "upper-case hex code points joined by '-'" },
+  drawn: { code: /^[A-Za-z0-9_]+$/, path: (code) => `${code}.svg`, form: "a file name in pictures/ without .svg" },
 };
 
 const ICON_PIXELS = 128;
@@ -63,7 +76,23 @@ export function loadObjects(root) {
     if (seen.has(o.defaultName)) throw new ContentError(o.file, "default_name", `"${o.defaultName}" is also in ${seen.get(o.defaultName)}`);
     seen.set(o.defaultName, o.file);
   }
+  checkPictures(objects, join(root, "pictures"));
   return objects;
+}
+
+// Every drawn picture exists, and no picture (nor a copy of a drawn one) serves two objects.
+function checkPictures(objects, drawnDir) {
+  const owners = new Map();
+  for (const o of objects) {
+    let key = o.icon;
+    if (o.icon.startsWith("drawn:")) {
+      const svg = join(drawnDir, PICTURE_SETS.drawn.path(o.icon.slice(6)));
+      if (!existsSync(svg)) throw new ContentError(o.file, "icon", `there is no picture ${svg}`);
+      key = `drawn content ${createHash("sha256").update(readFileSync(svg)).digest("hex")}`;
+    }
+    if (owners.has(key)) throw new ContentError(o.file, "icon", `"${o.icon}" is already the picture of ${owners.get(key)}; each object needs its own`);
+    owners.set(key, o.file);
+  }
 }
 
 function checkObject(file, entry, folderKind, s) {
@@ -78,7 +107,7 @@ function checkObject(file, entry, folderKind, s) {
   if (s.kind !== folderKind) fail("kind", `must be "${folderKind}" in ${KINDS[folderKind].folder}/`);
   if (typeof s.lat !== "number" || !(s.lat >= -90 && s.lat <= 90)) fail("lat", "a number from -90 to 90");
   if (typeof s.lon !== "number" || !(s.lon >= -180 && s.lon <= 180)) fail("lon", "a number from -180 to 180");
-  if (typeof s.icon !== "string" || !/^[0-9a-f]{2,6}(-[0-9a-f]{2,6})*$/.test(s.icon)) fail("icon", "twemoji code points: lower-case hex joined by '-'");
+  checkIcon(s.icon, fail);
   if (s.model !== undefined && !MODELS.includes(s.model)) fail("model", `one of ${MODELS.join(", ")}`);
   if (s.at_sea !== undefined && typeof s.at_sea !== "boolean") fail("at_sea", "true or false");
   const asEnglish = s.name_as_english ?? [];
@@ -103,6 +132,14 @@ function checkObject(file, entry, folderKind, s) {
     file, defaultName: s.default_name, kind: folderKind, lat: s.lat, lon: s.lon, icon: s.icon,
     model: s.model ?? "", atSea: s.at_sea ?? false, texts,
   };
+}
+
+function checkIcon(icon, fail) {
+  if (typeof icon !== "string" || icon === "") fail("icon", "missing: every object needs a picture");
+  const [set, code = ""] = icon.split(/:(.*)/s);
+  const known = PICTURE_SETS[set];
+  if (!known) fail("icon", `"set:picture" with a set of ${Object.keys(PICTURE_SETS).join(", ")}`);
+  if (!known.code.test(code)) fail("icon", `a ${set} picture is ${known.form}`);
 }
 
 function checkText(t, at, code, described, fail) {
@@ -211,26 +248,43 @@ export function objectItems(objects, code) {
   });
 }
 
-// Renders the badge of each kind and icon the objects use into `into` as a PNG: the kind's rim, a
-// white face and the picture; fails naming the first object whose icon the package does not have.
-export function renderIcons(objects, twemojiDir, into) {
+// Renders each object's badge into `into` as a PNG: the kind's rim, a white face and the picture
+// from `setDirs` (a folder per picture set); fails naming the first object whose picture is missing.
+export function renderIcons(objects, setDirs, into) {
   mkdirSync(into, { recursive: true });
-  const done = new Set();
+  const done = [];
   for (const o of objects) {
+    const [set, code] = o.icon.split(/:(.*)/s);
+    const svg = join(setDirs[set], PICTURE_SETS[set].path(code));
+    if (!existsSync(svg)) throw new ContentError(o.file, "icon", `${set} has no picture ${code}`);
     const badge = badgeName(o);
-    if (done.has(badge)) continue;
-    const svg = join(twemojiDir, `${o.icon}.svg`);
-    if (!existsSync(svg)) throw new ContentError(o.file, "icon", `twemoji has no picture ${o.icon}`);
     const composed = join(into, `${badge}.svg`);
     writeFileSync(composed, badgeSvg(readFileSync(svg, "utf8"), KINDS[o.kind].rim));
     execFileSync("rsvg-convert", ["-w", `${ICON_PIXELS}`, "-h", `${ICON_PIXELS}`, "-o", join(into, `${badge}.png`), composed]);
-    done.add(badge);
+    done.push(badge);
   }
-  return [...done];
+  return done;
 }
 
+// One picture of every badge with its object's English name, to look at, never shipped.
+export function writeContactSheet(objects, renderedDir, file) {
+  const columns = 10, cell = 150, rows = Math.ceil(objects.length / columns);
+  const escape = (t) => t.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+  const cells = objects.map((o, i) => {
+    const [x, y] = [(i % columns) * cell, Math.floor(i / columns) * (cell + 20)];
+    const png = readFileSync(join(renderedDir, `${badgeName(o)}.png`)).toString("base64");
+    return `<image x="${x + 11}" y="${y + 6}" width="128" height="128" href="data:image/png;base64,${png}"/>` +
+      `<text x="${x + cell / 2}" y="${y + 152}" font-family="DejaVu Sans" font-size="12" text-anchor="middle">${escape(o.defaultName)}</text>`;
+  });
+  const sheet = join(renderedDir, "contact-sheet.svg");
+  writeFileSync(sheet, `<svg xmlns="http://www.w3.org/2000/svg" width="${columns * cell}" height="${rows * (cell + 20)}">` +
+    `<rect width="100%" height="100%" fill="#dfe6ee"/>${cells.join("")}</svg>`);
+  execFileSync("rsvg-convert", ["-o", file, sheet]);
+}
+
+// A badge per object, named after it, so that a new picture keeps the name others refer to.
 function badgeName(o) {
-  return `${o.kind}-${o.icon}`;
+  return `${o.kind}-${fileStem(o.defaultName)}`;
 }
 
 // The picture, an <svg> of its own, nested inside the badge's circles.
