@@ -36,6 +36,7 @@ bench: build
 	@bash scripts/setup.sh --bench
 	./build/release/bench/terrella_bench
 	./build/release/bench/terrella_render_bench
+	./build/release/bench/terrella_steady_bench
 	bash bench/program_states.sh --seconds $(BENCH_SECONDS) ./build/release/program/terrella
 
 # Each libFuzzer target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600): executions and crashes.
