@@ -48,6 +48,9 @@ class SceneObject final : public Object {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // Calls `visit` with each T on this object, in order (what GetComponents lists, with no list).
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const;
   // The first T on this object or a descendant (depth first); inactive ones only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -90,9 +93,14 @@ T* engine::SceneObject::GetComponent() const {
 template <class T>
 std::vector<T*> engine::SceneObject::GetComponents() const {
   std::vector<T*> found;
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) found.push_back(t);
+  ForEachComponent<T>([&](T& t) { found.push_back(&t); });
   return found;
+}
+
+template <class T, class F>
+void engine::SceneObject::ForEachComponent(F&& visit) const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) visit(*t);
 }
 
 template <class T>

@@ -39,6 +39,7 @@ void GlobeLabelLayout::Add(engine::TextMesh& label, float priority, engine::Text
   entries_.push_back({engine::Ref<engine::TextMesh>(&label), engine::Ref<engine::TextMesh>(shadow), priority, extent, {},
                       {}, 0, 0, {}, false});
   order_.push_back(entries_.size() - 1);
+  sorted_ = false;
 }
 
 engine::Rect GlobeLabelLayout::ScreenRect(const engine::TextMesh& label) const {
@@ -70,12 +71,15 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
   const engine::Vector3 shadowStep =
       (camera->GetTransform().Right() - camera->GetTransform().Up()) * (SHADOW_OFFSET / pixelsPerUnit);
   // Who may stand where: the preferred label first, then by priority.
-  std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
-    const bool pa = entries_[a].label.Get() == preferred_.Get(), pb = entries_[b].label.Get() == preferred_.Get();
-    if (pa != pb) return pa;
-    return entries_[a].priority > entries_[b].priority;
-  });
-  std::vector<engine::Rect> taken;
+  if (!sorted_) {
+    std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+      const bool pa = entries_[a].label.Get() == preferred_.Get(), pb = entries_[b].label.Get() == preferred_.Get();
+      if (pa != pb) return pa;
+      return entries_[a].priority > entries_[b].priority;
+    });
+    sorted_ = true;
+  }
+  taken_.clear();
   for (std::size_t index : order_) {
     Entry& e = entries_[index];
     e.placed = false;
@@ -94,8 +98,8 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
         const engine::Vector3 centre = camera->WorldToScreenPoint(at);
         const float width = WidthInEms(e) * em + 2 * MARGIN, height = LINE_HEIGHT * em + 2 * MARGIN;
         const engine::Rect rect{centre.x - width / 2, centre.y - height / 2, width, height};
-        if (std::none_of(taken.begin(), taken.end(), [&](const engine::Rect& r) { return Overlap(r, rect); })) {
-          taken.push_back(rect);
+        if (std::none_of(taken_.begin(), taken_.end(), [&](const engine::Rect& r) { return Overlap(r, rect); })) {
+          taken_.push_back(rect);
           e.rect = rect;
           e.placed = true;
           target = fade;

@@ -31,7 +31,10 @@ class GlobeLabelLayout : public engine::Component {
   // label) follow it.
   void Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow = nullptr, float extent = 0);
   // The label wins over every other (the chosen country's name).
-  void SetPreferred(engine::TextMesh* label) { preferred_ = label; }
+  void SetPreferred(engine::TextMesh* label) {
+    preferred_ = label;
+    sorted_ = false;
+  }
   // The label's rectangle on the screen, pixels, as the last layout saw it (empty when hidden).
   engine::Rect ScreenRect(const engine::TextMesh& label) const;
   // Lays the labels out now (it also runs every frame).
@@ -57,5 +60,7 @@ class GlobeLabelLayout : public engine::Component {
 
   std::vector<Entry> entries_;
   std::vector<std::size_t> order_;
+  bool sorted_ = false;             // order_ follows the preferred label and the priorities
+  std::vector<engine::Rect> taken_;  // this frame's places
   engine::Ref<engine::TextMesh> preferred_;
 };

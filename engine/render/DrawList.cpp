@@ -71,6 +71,22 @@ class Hasher {
   std::uint64_t hash_ = 1469598103934665603ull;
 };
 
+// Moves the items into the spares, the first to be taken back first.
+template <class T>
+void Spare(std::vector<T>& items, std::vector<T>& spares) {
+  for (auto it = items.rbegin(); it != items.rend(); ++it) spares.push_back(std::move(*it));
+  items.clear();
+}
+
+// The last spare, or a new item.
+template <class T>
+T Take(std::vector<T>& spares) {
+  if (spares.empty()) return T{};
+  T item = std::move(spares.back());
+  spares.pop_back();
+  return item;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -81,11 +97,39 @@ void DrawList::Clear() {
   cameraPosition = Vector3(0);
   lights.clear();
   ambient = 1;
-  opaque.clear();
-  transparent.clear();
-  world.clear();
-  interface.clear();
+  for (std::vector<MeshDraw>* draws : {&transparent, &opaque})
+    for (MeshDraw& draw : *draws) draw.mesh.reset();  // a spare holds no mesh alive
+  Spare(transparent, spareDraws_);
+  Spare(opaque, spareDraws_);
+  for (std::vector<DrawBatch>* batches : {&interface, &world})
+    for (auto it = batches->rbegin(); it != batches->rend(); ++it) {
+      for (TextRun& run : it->runs) run.glyphs.clear();
+      Spare(it->runs, spareRuns_);
+      it->vertices.clear();
+    }
+  Spare(interface, spareBatches_);
+  Spare(world, spareBatches_);
 }
+
+DrawBatch& DrawList::AddBatch(std::vector<DrawBatch>& batches, DrawTextureKind kind, std::string_view picture,
+                              bool clipped, const Rect& clip) {
+  DrawBatch& batch = batches.emplace_back(Take(spareBatches_));
+  batch.texture.kind = kind;
+  batch.texture.picture = picture;
+  batch.clipped = clipped;
+  batch.clip = clipped ? clip : Rect{};
+  return batch;
+}
+
+TextRun& DrawList::AddRun(DrawBatch& batch) {
+  TextRun& run = batch.runs.emplace_back(Take(spareRuns_));
+  std::vector<DrawGlyph> glyphs = std::move(run.glyphs);
+  run = TextRun{};
+  run.glyphs = std::move(glyphs);
+  return run;
+}
+
+MeshDraw& DrawList::AddDraw(std::vector<MeshDraw>& draws) { return draws.emplace_back(Take(spareDraws_)); }
 
 std::uint64_t DrawList::Hash() const {
   Hasher h;

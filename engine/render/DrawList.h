@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -97,9 +98,22 @@ struct DrawList {
   std::vector<DrawBatch> world;       // glows and text in space
   std::vector<DrawBatch> interface;   // canvases, in drawing order
 
+  // Empties the list; its batches, runs and draws keep their buffers for the next frame's.
   void Clear();
+  // Appends to `batches` (world or interface) an empty batch, a run to the batch, a draw to
+  // `draws` (opaque or transparent), each on the buffers of one cleared before.
+  DrawBatch& AddBatch(std::vector<DrawBatch>& batches, DrawTextureKind kind, std::string_view picture, bool clipped,
+                      const Rect& clip);
+  TextRun& AddRun(DrawBatch& batch);
+  MeshDraw& AddDraw(std::vector<MeshDraw>& draws);
   // Equal for two lists that draw the same picture (an idle frame is not drawn again).
   std::uint64_t Hash() const;
+
+ private:
+  // Cleared, the next to reuse last.
+  std::vector<DrawBatch> spareBatches_;
+  std::vector<TextRun> spareRuns_;
+  std::vector<MeshDraw> spareDraws_;
 };
 
 }  // namespace engine

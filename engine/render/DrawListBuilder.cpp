@@ -62,7 +62,7 @@ void AddRect(DrawBatch& batch, const Rect& r, const UvRect& uv, Vector4 color) {
 }
 
 // The first code points of the text, as many as the budget (the whole text when it is shorter).
-std::string Cut(const std::string& text, std::size_t budget) {
+std::string_view Cut(std::string_view text, std::size_t budget) {
   if (text.size() <= budget) return text;  // bytes bound the code points
   std::size_t bytes = 0, characters = 0;
   while (bytes < text.size() && characters < budget) {
@@ -71,6 +71,12 @@ std::string Cut(const std::string& text, std::size_t budget) {
     ++characters;
   }
   return text.substr(0, bytes);
+}
+
+std::size_t GlyphCount(const TextLayout& layout) {
+  std::size_t count = 0;
+  for (const auto& line : layout.lineGlyphs) count += line.size();
+  return count;
 }
 
 }  // namespace
@@ -85,10 +91,11 @@ void DrawListBuilder::Build(DrawList& list) {
   list_ = nullptr;
 }
 
-DrawBatch& DrawListBuilder::BatchFor(std::vector<DrawBatch>& batches, const DrawTexture& texture, const Clip& clip) {
-  if (batches.empty() || !(batches.back().texture == texture) || batches.back().clipped != clip.clipped ||
-      (clip.clipped && !(batches.back().clip == clip.rect)))
-    batches.push_back({texture, clip.clipped, clip.clipped ? clip.rect : Rect{}, {}, {}});
+DrawBatch& DrawListBuilder::BatchFor(std::vector<DrawBatch>& batches, DrawTextureKind kind, std::string_view picture,
+                                     const Clip& clip) {
+  if (batches.empty() || batches.back().texture.kind != kind || batches.back().texture.picture != picture ||
+      batches.back().clipped != clip.clipped || (clip.clipped && !(batches.back().clip == clip.rect)))
+    return list_->AddBatch(batches, kind, picture, clip.clipped, clip.rect);
   return batches.back();
 }
 
@@ -113,10 +120,11 @@ void DrawListBuilder::BuildView() {
   }
   for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::Of()) {
     if (!renderer->mesh || !renderer->material) continue;
-    const Matrix4 model = renderer->GetTransform().LocalToWorldMatrix();
-    const float depth = glm::length(Vector3(model[3]) - list.cameraPosition);
-    (renderer->material->transparent ? list.transparent : list.opaque)
-        .push_back({renderer->mesh, model, *renderer->material, depth});
+    MeshDraw& draw = list.AddDraw(renderer->material->transparent ? list.transparent : list.opaque);
+    draw.mesh = renderer->mesh;
+    draw.model = renderer->GetTransform().LocalToWorldMatrix();
+    draw.material = *renderer->material;
+    draw.depth = glm::length(Vector3(draw.model[3]) - list.cameraPosition);
   }
   if (list.lights.empty()) list.ambient = 1;  // nothing lights the scene: show it unshaded
   std::sort(list.transparent.begin(), list.transparent.end(),
@@ -137,7 +145,7 @@ void DrawListBuilder::BuildView() {
       const Vector2 p = Vector2(std::cos(TURN * static_cast<float>(k)), std::sin(TURN * static_cast<float>(k))) * f;
       return Vertex(c + (right * p.x + up * p.y) * r, {Vector2(0.5f) + p / 2.0f, {0, 0}}, glow->color);
     };
-    DrawBatch& batch = BatchFor(list.world, {DrawTextureKind::Glow, {}}, {});
+    DrawBatch& batch = BatchFor(list.world, DrawTextureKind::Glow, {}, {});
     for (int k = 0; k < GLOW_SEGMENTS; ++k) {
       const DrawVertex a0 = corner(inner, k), a1 = corner(inner, k + 1), b0 = corner(outer, k), b1 = corner(outer, k + 1);
       batch.vertices.insert(batch.vertices.end(), {a0, b0, b1, a0, b1, a1});
@@ -166,7 +174,8 @@ void DrawListBuilder::AddTextMesh(const TextMesh& label) {
   const TextLayout& layout = label.GlyphLayout(TEXT_MESH_PIXELS);
   const float unit = size / TEXT_MESH_PIXELS;
   const bool billboard = label.facing == TextMeshFacing::Camera;
-  TextRun run;
+  if (GlyphCount(layout) == 0) return;
+  TextRun& run = list_->AddRun(BatchFor(list_->world, DrawTextureKind::Glyphs, {}, {}));
   run.pixelSize = TEXT_MESH_PIXELS;
   run.color = {Vector3(label.color), alpha};
   run.origin = anchor;
@@ -180,15 +189,11 @@ void DrawListBuilder::AddTextMesh(const TextMesh& label) {
     run.depthAnchor =
         anchor + glm::normalize(list.cameraPosition - anchor) * (std::max(layout.size.x, totalHeight) * unit / 2);
   }
-  std::size_t count = 0;
-  for (const auto& line : layout.lineGlyphs) count += line.size();
-  run.glyphs.reserve(count);
   for (std::size_t l = 0; l < layout.lineGlyphs.size(); ++l) {
     const float baseline = totalHeight / 2 - layout.ascent - layout.lineHeight * static_cast<float>(l);
     for (const PlacedGlyph& g : layout.lineGlyphs[l])
       run.glyphs.push_back({g.face, g.glyph, {g.x - layout.lineWidths[l] / 2, baseline + g.y}});
   }
-  if (!run.glyphs.empty()) BatchFor(list_->world, {DrawTextureKind::Glyphs, {}}, {}).runs.push_back(std::move(run));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,8 +202,9 @@ void DrawListBuilder::AddTextMesh(const TextMesh& label) {
 void DrawListBuilder::WalkElement(const Transform& t, float alpha, Clip clip) {
   const SceneObject& object = t.Owner();
   if (!object.ActiveInHierarchy()) return;
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-    if (group->IsActiveAndEnabled()) alpha = (group->ignoreParentGroups ? 1 : alpha) * Clamp01(group->alpha);
+  object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+    if (group.IsActiveAndEnabled()) alpha = (group.ignoreParentGroups ? 1 : alpha) * Clamp01(group.alpha);
+  });
   if (alpha <= 0) return;
   for (const auto& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
@@ -223,15 +229,15 @@ void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip
   if (sprite && sprite->IsIcon()) {
     DrawGlyph icon{0, 0, r.Center()};
     if (!TextMeasurer::Current().FindGlyph(sprite->iconFont, sprite->iconCodepoint, icon.face, icon.glyph)) return;
-    TextRun run;
+    TextRun& run = list_->AddRun(BatchFor(list_->interface, DrawTextureKind::Glyphs, {}, clip));
     run.pixelSize = std::max(4, static_cast<int>(std::min(r.width, r.height)));
     run.color = color;
     run.centred = true;
     run.glyphs.push_back(icon);
-    BatchFor(list_->interface, {DrawTextureKind::Glyphs, {}}, clip).runs.push_back(std::move(run));
     return;
   }
-  const DrawTexture texture = sprite ? DrawTexture{DrawTextureKind::Picture, sprite->texturePath} : DrawTexture{};
+  const DrawTextureKind kind = sprite ? DrawTextureKind::Picture : DrawTextureKind::White;
+  const std::string_view picture = sprite ? std::string_view(sprite->texturePath) : std::string_view();
   UvRect uv{{0, 0, 1, 1}, {}};
   if (sprite && sprite->rect.width > 0) uv = {{}, sprite->rect};
   if (sprite && image.preserveAspect && sprite->rect.height > 0) {
@@ -244,7 +250,7 @@ void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip
     const float f = image.FillAmount();
     if (f <= 0) return;
     if (image.fillMethod == FillMethod::Radial360) {
-      AddRadialFill(image, r, texture, color, clip);
+      AddRadialFill(image, r, kind, picture, color, clip);
       return;
     }
     // Shrink along one axis, from the origin's side.
@@ -256,7 +262,7 @@ void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip
       size *= f;
     }
   }
-  DrawBatch& batch = BatchFor(list_->interface, texture, clip);
+  DrawBatch& batch = BatchFor(list_->interface, kind, picture, clip);
   if (image.type == ImageType::Sliced && sprite && sprite->border != Vector4(0)) {
     // Nine parts: the corners keep their size, the edges and the middle stretch.
     const Vector4 b = sprite->border;  // left, bottom, right, top (pixels of the sprite)
@@ -279,8 +285,8 @@ void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip
 }
 
 // A fan from the top, clockwise, in thin wedges.
-void DrawListBuilder::AddRadialFill(const Image& image, const Rect& r, const DrawTexture& texture, Vector4 color,
-                                    const Clip& clip) {
+void DrawListBuilder::AddRadialFill(const Image& image, const Rect& r, DrawTextureKind kind, std::string_view picture,
+                                    Vector4 color, const Clip& clip) {
   const Sprite* sprite = image.sprite.get();
   const UvRect uv = sprite && sprite->rect.width > 0 ? UvRect{{}, sprite->rect} : UvRect{{0, 0, 1, 1}, {}};
   const float f = image.FillAmount();
@@ -295,7 +301,7 @@ void DrawListBuilder::AddRadialFill(const Image& image, const Rect& r, const Dra
   auto vertex = [&](Vector2 p) {
     return Vertex({p.x, p.y, 0}, Across(uv, (p.x - r.x) / r.width, (p.y - r.y) / r.height), color);
   };
-  DrawBatch& batch = BatchFor(list_->interface, texture, clip);
+  DrawBatch& batch = BatchFor(list_->interface, kind, picture, clip);
   for (int w = 0; w < wedges; ++w) {
     const Vector2 p0 = point(f * static_cast<float>(w) / static_cast<float>(wedges));
     const Vector2 p1 = point(f * static_cast<float>(w + 1) / static_cast<float>(wedges));
@@ -317,9 +323,9 @@ void DrawListBuilder::AddText(const Text& text, float alpha, const Clip& clip) {
   const float lines = std::floor(tall / (em * std::max(0.1f, text.lineSpacing))) + 2;
   const float across = text.wrap ? local.width : std::max(local.width, static_cast<float>(list_->width) / scale);
   const auto budget = static_cast<std::size_t>(lines * (std::max(0.0f, across) / (em * NARROWEST_ADVANCE) + 2));
-  const TextLayout& layout =
-      text.GlyphLayout({Cut(text.text, budget), text.font, text.fontSize, width, text.lineSpacing, true});
-  TextRun run;
+  const TextLayout& layout = text.GlyphLayout(Cut(text.text, budget), width);
+  if (GlyphCount(layout) == 0) return;
+  TextRun& run = list_->AddRun(BatchFor(list_->interface, DrawTextureKind::Glyphs, {}, clip));
   run.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
   run.color = text.color;
   run.color.a *= alpha;
@@ -338,7 +344,6 @@ void DrawListBuilder::AddText(const Text& text, float alpha, const Clip& clip) {
     for (const PlacedGlyph& g : layout.lineGlyphs[l])
       run.glyphs.push_back({g.face, g.glyph, {std::round(left + g.x * scale), baseline + g.y * scale}});
   }
-  if (!run.glyphs.empty()) BatchFor(list_->interface, {DrawTextureKind::Glyphs, {}}, clip).runs.push_back(std::move(run));
 }
 
 }  // namespace engine

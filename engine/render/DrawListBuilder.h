@@ -3,6 +3,8 @@
 // meshes, glows and text in space, then each canvas's images and texts in order, with the
 // opacity of their canvas groups and the clip of the masks above them.
 
+#include <string_view>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -30,9 +32,11 @@ class DrawListBuilder {
   void AddTextMesh(const TextMesh& label);
   void WalkElement(const Transform& t, float alpha, Clip clip);
   void AddImage(const Image& image, float alpha, const Clip& clip);
-  void AddRadialFill(const Image& image, const Rect& r, const DrawTexture& texture, Vector4 color, const Clip& clip);
+  void AddRadialFill(const Image& image, const Rect& r, DrawTextureKind kind, std::string_view picture, Vector4 color,
+                     const Clip& clip);
   void AddText(const Text& text, float alpha, const Clip& clip);
-  DrawBatch& BatchFor(std::vector<DrawBatch>& batches, const DrawTexture& texture, const Clip& clip);
+  // The last batch when it has this texture and clip, else a new one.
+  DrawBatch& BatchFor(std::vector<DrawBatch>& batches, DrawTextureKind kind, std::string_view picture, const Clip& clip);
 
   DrawList* list_ = nullptr;
   Matrix4 cameraToWorld_{1};

@@ -31,7 +31,7 @@ class TextMesh : public Component {
 
   // The glyphs of the text for drawing, laid out again only when the text or font changes.
   const TextLayout& GlyphLayout(int pixelSize) const {
-    return layoutCache_.Get({text, font, static_cast<float>(pixelSize), 0, 1, true});
+    return layoutCache_.Get(text, font, static_cast<float>(pixelSize), 0, 1);
   }
 
  protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayoutCache.h"
@@ -30,8 +31,11 @@ class Text : public Graphic {
   std::vector<int> LineStartIndices() const { return Layout().lineStarts; }
   float PreferredWidth() const;
   float PreferredHeight() const;
-  // The request's layout with its glyphs, kept while the request stays the same (drawing).
-  const TextLayout& GlyphLayout(const TextLayoutRequest& request) const { return layoutCache_.Get(request); }
+  // The layout of `shown` (the text or a part of it) with its glyphs at this label's font and
+  // sizes, `width` wide (0: no limit); kept while they stay the same (drawing).
+  const TextLayout& GlyphLayout(std::string_view shown, float width) const {
+    return layoutCache_.Get(shown, font, fontSize, width, lineSpacing);
+  }
 
  private:
   mutable TextLayoutCache layoutCache_;

@@ -91,8 +91,7 @@ void TextInput::PlaceCaret() {
   const Rect local = box->LocalRect();
   // An empty label draws nothing, so its layout cache is free to measure a space's line.
   const std::string shown = text.text.empty() ? " " : text.text;
-  const TextLayout& layout =
-      text.GlyphLayout({shown, text.font, text.fontSize, text.wrap ? local.width : 0, text.lineSpacing, true});
+  const TextLayout& layout = text.GlyphLayout(shown, text.wrap ? local.width : 0);
   const float lineWidth = text.text.empty() || layout.lineWidths.empty() ? 0 : layout.lineWidths[0];
   float x = 0;
   if (!text.text.empty()) {

@@ -217,4 +217,34 @@ TEST_F(DrawListTest, TheHashChangesWithEveryChangeThatDrawsDifferently) {
   }
 }
 
+TEST_F(DrawListTest, AListBuiltAgainOnItsClearedBuffersEqualsAFreshOneAndHoldsNoMesh) {
+  SceneObject* eye = SceneObject::Create("camera");
+  eye->SetTag(Camera::MAIN_CAMERA_TAG);
+  eye->AddComponent<Camera>();
+  auto* renderer = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
+  renderer->mesh = Mesh::Sphere(1, 8, 4);
+  renderer->material = std::make_shared<Material>();
+  renderer->material->texture = "a picture with a name too long to stand in place";
+  auto* label = SceneObject::Create("name")->AddComponent<TextMesh>();
+  label->text = "Atlantic Ocean";
+  label->GetTransform().SetPosition({0, 0, 5});
+  Picture("panel", {0, 0, 100, 100})->color.g = 0.5f;
+  auto* text = Box("label", {0, 0}, {100, 20})->Owner().AddComponent<Text>();
+  text->text = "A first line long enough to need the heap";
+  Build();
+  text->text = "Hi";
+  label->text = "Pacific Ocean";
+  Picture("badge", {10, 10, 20, 20});
+  list_.Clear();
+  const std::uint64_t again = Build().Hash();
+  DrawList fresh;
+  DrawListBuilder().Build(fresh);
+  EXPECT_EQ(again, fresh.Hash());
+  EXPECT_EQ(list_.interface, fresh.interface);
+  EXPECT_EQ(list_.world, fresh.world);
+  fresh.Clear();
+  list_.Clear();
+  EXPECT_EQ(renderer->mesh.use_count(), 1) << "a cleared list keeps nothing drawn alive";
+}
+
 }  // namespace
