@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneVersion.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 
@@ -58,6 +59,7 @@ void ObjectRegistry::Sync(Component& c) {
   const bool shouldBeLive = object.activeInHierarchy_ && c.enabled_ && c.created_;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
+    SceneVersion::StructureChanged();
     Invoke(c, &Component::OnEnable, "OnEnable");
     if (!c.started_ && !c.startQueued_ && !c.destroyed_) {
       c.startQueued_ = true;
@@ -65,6 +67,7 @@ void ObjectRegistry::Sync(Component& c) {
     }
   } else if (!shouldBeLive && c.live_) {
     c.live_ = false;
+    SceneVersion::StructureChanged();
     Invoke(c, &Component::OnDisable, "OnDisable");
     c.enabledSubscriptions_.clear();
   }
@@ -76,6 +79,7 @@ void ObjectRegistry::RefreshActivation(SceneObject& object) {
   const bool active = object.activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
   if (active == object.activeInHierarchy_) return;
   object.activeInHierarchy_ = active;
+  SceneVersion::StructureChanged();
   if (deferDepth_ > 0) {
     deferred_.emplace_back(&object);
   } else {
@@ -134,12 +138,14 @@ void ObjectRegistry::DestroyNow(SceneObject& object) {
     deadObjects_.push_back(std::move(objects_[dead->slot_]));
   }
   anyDead_ = true;
+  SceneVersion::StructureChanged();
 }
 
 void ObjectRegistry::TearDown(Component& c) {
   if (c.destroyed_) return;
   if (c.live_) {
     c.live_ = false;
+    SceneVersion::StructureChanged();
     Invoke(c, &Component::OnDisable, "OnDisable");
     c.enabledSubscriptions_.clear();
   }

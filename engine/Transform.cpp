@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/SceneObject.h"
+#include "engine/SceneVersion.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  SceneVersion::StructureChanged();
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
@@ -30,6 +32,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  SceneVersion::StructureChanged();
 }
 
 Transform* Transform::FindChild(std::string_view name) const {
@@ -50,6 +53,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  SceneVersion::StructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/EnabledList.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneVersion.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -22,16 +24,40 @@ float Canvas::ScaleFactor() const {
 void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
 void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 
-std::vector<Canvas*> Canvas::InDrawOrder() {
-  std::vector<Canvas*> roots;
+namespace {
+
+struct DrawOrder {
+  std::uint64_t structure = 0;  // the scene's structure it was made for
+  std::vector<Canvas*> roots;   // enabled, at the root, in the order they were enabled
+  std::vector<int> sortOrders;  // theirs when they were sorted
+  std::vector<Canvas*> sorted;
+};
+
+bool SortOrdersKept(const DrawOrder& order) {
+  for (std::size_t i = 0; i < order.roots.size(); ++i)
+    if (order.roots[i]->sortOrder != order.sortOrders[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::InDrawOrder() {
+  DrawOrder& order = PerRun<DrawOrder>();
+  if (order.structure == SceneVersion::Structure() && SortOrdersKept(order)) return order.sorted;
+  order.structure = SceneVersion::Structure();
+  order.roots.clear();
   for (Canvas* canvas : EnabledList<Canvas>::Of())
-    if (!canvas->GetTransform().Parent()) roots.push_back(canvas);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-  return roots;
+    if (!canvas->GetTransform().Parent()) order.roots.push_back(canvas);
+  order.sortOrders.clear();
+  for (const Canvas* canvas : order.roots) order.sortOrders.push_back(canvas->sortOrder);
+  order.sorted = order.roots;
+  std::stable_sort(order.sorted.begin(), order.sorted.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return order.sorted;
 }
 
 Canvas* Canvas::TopModal() {
-  const std::vector<Canvas*> canvases = InDrawOrder();
+  const std::vector<Canvas*>& canvases = InDrawOrder();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     if ((*it)->modal) return *it;
   return nullptr;
@@ -48,11 +74,13 @@ namespace {
 template <class Visit>
 void ForEachGroup(const SceneObject& object, Visit visit) {
   for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-    for (CanvasGroup* group : t->Owner().GetComponents<CanvasGroup>()) {
-      if (!group->IsActiveAndEnabled()) continue;
-      visit(*group);
-      if (group->ignoreParentGroups) return;
-    }
+    bool last = false;
+    t->Owner().ForEachComponent<CanvasGroup>([&](CanvasGroup& group) {
+      if (last || !group.IsActiveAndEnabled()) return;
+      visit(group);
+      last = group.ignoreParentGroups;
+    });
+    if (last) return;
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The root of a tree of interface elements, drawn over the screen in sort order.
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -22,8 +24,9 @@ class Canvas : public Component {
   bool modal = false;
 
   float ScaleFactor() const;
-  // Canvases of the loaded scenes that are active, lowest sort order first (drawn first).
-  static std::vector<Canvas*> InDrawOrder();
+  // Canvases of the loaded scenes that are active, lowest sort order first (drawn first); kept
+  // until the scene's structure or a sort order changes.
+  static const std::vector<Canvas*>& InDrawOrder();
   // The top-most modal canvas drawn now, or null.
   static Canvas* TopModal();
   // Whether the keyboard may reach the object: no modal canvas is drawn, or it is inside it.

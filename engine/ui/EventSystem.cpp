@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneVersion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -30,25 +32,49 @@ struct Pointer {
 struct State {
   std::vector<Pointer> pointers;
   Ref<SceneObject> selected;
-  std::vector<Graphic*> targets;  // this frame's raycast targets, bottom-most first
+  // The enabled graphics under the canvases, bottom-most first, for the scene's structure and
+  // the canvases' order they were collected in.
+  std::vector<Graphic*> graphics;
+  std::uint64_t graphicsStructure = 0;
+  std::vector<Canvas*> graphicsCanvases;
 };
 
 State& S() { return PerRun<State>(); }
 
-void CollectTargets(Transform& t, std::vector<Graphic*>& out) {
+void CollectGraphics(Transform& t, std::vector<Graphic*>& out) {
   SceneObject& object = t.Owner();
   if (!object.ActiveInHierarchy()) return;
-  for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->raycastTarget && graphic->IsActiveAndEnabled() && CanvasGroup::BlocksRaycasts(object))
-      out.push_back(graphic);
-  for (Transform* child : t.Children()) CollectTargets(*child, out);
+  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+    if (graphic.IsActiveAndEnabled()) out.push_back(&graphic);
+  });
+  for (Transform* child : t.Children()) CollectGraphics(*child, out);
 }
 
+const std::vector<Graphic*>& Graphics() {
+  State& s = S();
+  const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
+  if (s.graphicsStructure != SceneVersion::Structure() || s.graphicsCanvases != canvases) {
+    s.graphicsStructure = SceneVersion::Structure();
+    s.graphicsCanvases = canvases;
+    s.graphics.clear();
+    for (Canvas* canvas : canvases) CollectGraphics(canvas->GetTransform(), s.graphics);
+  }
+  return s.graphics;
+}
+
+// The top-most raycast target under the point that no group above lets the pointer through.
 Graphic* TopTarget(Vector2 point) {
-  const auto& targets = S().targets;
-  for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-    if ((*it)->IsAlive() && (*it)->HitTest(point)) return *it;
+  const std::vector<Graphic*>& graphics = Graphics();
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    Graphic& g = **it;
+    if (g.IsAlive() && g.raycastTarget && g.HitTest(point) && CanvasGroup::BlocksRaycasts(g.Owner())) return &g;
+  }
   return nullptr;
+}
+
+SceneObject* ParentOf(SceneObject* o) {
+  Transform* parent = o->GetTransform().Parent();
+  return parent ? &parent->Owner() : nullptr;
 }
 
 // The handlers of type H on the object, if it is alive.
@@ -64,7 +90,7 @@ std::vector<H*> HandlersOn(SceneObject* object) {
 // The first object from `start` up the hierarchy with a handler of type H.
 template <class H>
 SceneObject* FindHandlerUp(SceneObject* start) {
-  for (SceneObject* o = start; o; o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->Owner() : nullptr)
+  for (SceneObject* o = start; o; o = ParentOf(o))
     if (!HandlersOn<H>(o).empty()) return o;
   return nullptr;
 }
@@ -82,7 +108,7 @@ void Send(SceneObject* object, const PointerEventData& data, void (H::*call)(con
 
 std::vector<Ref<SceneObject>> Chain(SceneObject* hit) {
   std::vector<Ref<SceneObject>> chain;
-  for (SceneObject* o = hit; o; o = o->GetTransform().Parent() ? &o->GetTransform().Parent()->Owner() : nullptr)
+  for (SceneObject* o = hit; o; o = ParentOf(o))
     chain.emplace_back(o);
   return chain;
 }
@@ -113,7 +139,16 @@ PointerEventData DataFor(const Pointer& p, SceneObject* hit, Vector2 delta) {
   return data;
 }
 
+// Whether the hovered chain is the hit element and its ancestors already.
+bool StillHovered(const Pointer& p, SceneObject* hit) {
+  std::size_t i = 0;
+  for (SceneObject* o = hit; o; o = ParentOf(o), ++i)
+    if (i >= p.hovered.size() || p.hovered[i].Get() != o) return false;
+  return i == p.hovered.size();
+}
+
 void UpdateHover(Pointer& p, SceneObject* hit, const PointerEventData& data) {
+  if (StillHovered(p, hit)) return;
   const std::vector<Ref<SceneObject>> now = hit ? Chain(hit) : std::vector<Ref<SceneObject>>{};
   for (const auto& old : p.hovered)
     if (old && !Contains(now, old)) Send(old.Get(), data, &PointerExitHandler::OnPointerExit);
@@ -190,8 +225,6 @@ void Handle(int id, Vector2 position, bool wentDown, bool wentUp, bool leaves, V
 void EventSystem::Process() {
   Layout::Apply();
   State& s = S();
-  s.targets.clear();
-  for (Canvas* canvas : Canvas::InDrawOrder()) CollectTargets(canvas->GetTransform(), s.targets);
   if (Input::TouchCount() > 0) {
     for (int i = 0; i < Input::TouchCount(); ++i) {
       const Touch t = Input::GetTouch(i);
@@ -208,11 +241,8 @@ void EventSystem::Process() {
 }
 
 SceneObject* EventSystem::ElementAt(Vector2 screenPoint) {
-  std::vector<Graphic*> targets;
-  for (Canvas* canvas : Canvas::InDrawOrder()) CollectTargets(canvas->GetTransform(), targets);
-  for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-    if ((*it)->HitTest(screenPoint)) return &(*it)->Owner();
-  return nullptr;
+  Graphic* top = TopTarget(screenPoint);
+  return top ? &top->Owner() : nullptr;
 }
 
 SceneObject* EventSystem::Selected() { return S().selected.Get(); }

@@ -1,10 +1,13 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/EnabledList.h"
+#include "engine/PerRun.h"
 #include "engine/SceneObject.h"
+#include "engine/SceneVersion.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +23,19 @@ int Depth(const Transform& t) {
   return depth;
 }
 
+// One group to arrange or one fitter to fit.
+struct Step {
+  VerticalLayoutGroup* group;
+  ContentSizeFitter* fitter;
+  const Component& Of() const { return group ? static_cast<const Component&>(*group) : *fitter; }
+};
+
+// The steps in order, for the scene's structure they were found in.
+struct Work {
+  std::uint64_t structure = 0;
+  std::vector<Step> steps;
+};
+
 }  // namespace
 
 float Layout::PreferredHeight(SceneObject& object) {
@@ -34,17 +50,21 @@ float Layout::PreferredHeight(SceneObject& object) {
 }
 
 void Layout::Apply() {
-  std::vector<Component*> work;
-  for (auto* group : EnabledList<VerticalLayoutGroup>::Of()) work.push_back(group);
-  for (auto* fitter : EnabledList<ContentSizeFitter>::Of()) work.push_back(fitter);
-  if (work.empty()) return;
-  // Deepest first, so that a parent sees its children's final sizes; a group before the
-  // fitter of the same object.
-  std::stable_sort(work.begin(), work.end(),
-                   [](Component* a, Component* b) { return Depth(a->GetTransform()) > Depth(b->GetTransform()); });
-  for (Component* c : work) {
-    if (auto* group = dynamic_cast<VerticalLayoutGroup*>(c)) group->Arrange();
-    if (auto* fitter = dynamic_cast<ContentSizeFitter*>(c)) fitter->Fit();
+  Work& work = PerRun<Work>();
+  if (work.structure != SceneVersion::Structure()) {
+    work.structure = SceneVersion::Structure();
+    work.steps.clear();
+    for (auto* group : EnabledList<VerticalLayoutGroup>::Of()) work.steps.push_back({group, nullptr});
+    for (auto* fitter : EnabledList<ContentSizeFitter>::Of()) work.steps.push_back({nullptr, fitter});
+    // Deepest first, so that a parent sees its children's final sizes; a group before the
+    // fitter of the same object.
+    std::stable_sort(work.steps.begin(), work.steps.end(), [](const Step& a, const Step& b) {
+      return Depth(a.Of().GetTransform()) > Depth(b.Of().GetTransform());
+    });
+  }
+  for (const Step& step : work.steps) {
+    if (step.group) step.group->Arrange();
+    if (step.fitter) step.fitter->Fit();
   }
 }
 

@@ -108,11 +108,18 @@ TEST_F(PointerEventsTest, LaterSiblingsAndHigherCanvasesAreOnTop) {
   EXPECT_EQ(events.front(), "over-a.enter");
   SceneObject* top = SceneObject::Create("TopCanvas");
   top->AddComponent<RectTransform>();
-  top->AddComponent<Canvas>()->sortOrder = 5;
-  Box("popup", {0, 0}, {800, 600}, top);
+  auto* canvas = top->AddComponent<Canvas>();
+  canvas->sortOrder = 5;
+  Graphic* popup = Box("popup", {0, 0}, {800, 600}, top)->Owner().GetComponent<Graphic>();
   EXPECT_EQ(EventSystem::ElementAt({50, 50})->Name(), "popup");
   top->SetActive(false);
   EXPECT_EQ(EventSystem::ElementAt({50, 50})->Name(), "over-a");
+  top->SetActive(true);
+  popup->raycastTarget = false;
+  EXPECT_EQ(EventSystem::ElementAt({50, 50})->Name(), "over-a") << "no longer a target";
+  popup->raycastTarget = true;
+  canvas->sortOrder = -1;
+  EXPECT_EQ(EventSystem::ElementAt({50, 50})->Name(), "over-a") << "the canvas went below";
 }
 
 TEST_F(PointerEventsTest, TouchesDriveThePointerToo) {
