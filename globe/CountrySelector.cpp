@@ -59,7 +59,7 @@ void CountrySelector::FocusOnCountry(const std::string& name) {
     if (!country) throw CountrySearchException("No ObjectTarget with name " + name);
     StopRoutine(focus_);
     focus_ = StartRoutine(Earth::Rotation::RunFocus(
-        movementAction_, {country->GetTransform().Position(), rotationSpeed, correctRotationToCountry}));
+        movementAction_, {country->GetTransform().Position(), rotationSpeed, correctRotationToCountry, uncoveredArea}));
   } catch (const CountrySearchException& e) {
     engine::Log::Error(e.what());
   }

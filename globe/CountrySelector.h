@@ -28,6 +28,8 @@ class CountrySelector : public engine::Component {
   float rotationSpeed = 0.1f;
   std::vector<engine::Ref<CountryData>> countriesData;
   engine::Vector3 correctRotationToCountry{-4, 0, 0};
+  // Where the place ends on the screen: the middle of this area, when set (see Focus).
+  std::function<engine::Rect()> uncoveredArea;
 
   const std::vector<engine::Ref<CountryData>>& CountriesData() const { return countriesData; }
   CountryData* LatestSelectedCountry() const { return latestSelectedCountry_.Get(); }

@@ -20,7 +20,7 @@ void ObjectSelector::SelectObject(const std::string& name) {
   try {
     StopRoutine(focus_);
     focus_ = StartRoutine(Earth::Rotation::RunFocus(
-        movementAction_, {found->GetTransform().Position(), rotationSpeed, correctRotationToObject}));
+        movementAction_, {found->GetTransform().Position(), rotationSpeed, correctRotationToObject, uncoveredArea}));
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
   }

@@ -17,6 +17,8 @@ class ObjectSelector : public engine::Component {
   float rotationSpeed = 0.2f;
   std::vector<engine::Ref<engine::SceneObject>> objectsOnGlobe;
   engine::Vector3 correctRotationToObject{-4, 0, 0};
+  // Where the place ends on the screen: the middle of this area, when set (see Focus).
+  std::function<engine::Rect()> uncoveredArea;
 
   void SelectObject(const std::string& name);
   void UnselectObject();

@@ -3,6 +3,7 @@
 
 #include "content/GlobeObjectPlacement.h"
 #include "engine/Resources.h"
+#include "engine/Screen.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -337,6 +338,25 @@ struct InfoPanels {
   engine::Ref<AbstractInfoPanelController> sights, animals, country;
 };
 
+// A chosen place ends in the middle of what the panels leave free: left of the information
+// panels (they share one frame on the right, and span the height between the bars), right of
+// the search panel while it is open.
+void AimFocusBesidePanels(const Countries& countries, const InfoPanels& panels, engine::RectTransform& search,
+                          SceneObject& searchHead) {
+  engine::Ref<engine::RectTransform> frame(panels.country->Owner().GetComponent<engine::RectTransform>());
+  engine::Ref<engine::RectTransform> searchFrame(&search);
+  engine::Ref<SceneObject> searchOpen(&searchHead);
+  auto uncovered = [frame, searchFrame, searchOpen] {
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    if (!frame) return screen;
+    const engine::Rect right = frame->ScreenRect();
+    const float left = searchOpen && searchOpen->ActiveSelf() && searchFrame ? searchFrame->ScreenRect().xMax() : 0;
+    return engine::Rect{left, right.y, right.x - left, right.height};
+  };
+  if (countries.countrySelector) countries.countrySelector->uncoveredArea = uncovered;
+  if (countries.objectSelector) countries.objectSelector->uncoveredArea = uncovered;
+}
+
 // The search panel on the left: the head with the field and the type buttons (dragged down, it
 // closes the panel), the results under it, and the button that opens and closes it.
 std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, const Countries& countries,
@@ -396,6 +416,7 @@ std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, cons
     if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
   });
   head->Owner().SetActive(false);
+  AimFocusBesidePanels(countries, panels, *root, head->Owner());
   return typeButtons;
 }
 

@@ -159,7 +159,8 @@ void BuildZoom(SceneObject& canvas, World& w) {
   auto* zoom = w.camera->AddComponent<ZoomController>();
   zoom->cameraMain = w.lens;
   zoom->zoomSlider = zoomSlider;
-  zoom->midPointsAngle = {{0.5f, -10}, {1, -30}};
+  // Close up the view leans towards the horizon, with the globe still filling most of the window.
+  zoom->midPointsAngle = {{0.5f, -10}, {1, -12}};
   using engine::Key;
   for (const auto& [name, type, y, icon, keys] :
        {std::tuple{"ZoomIn", ZoomType::ZoomIn, 138.0f, ICON_PLUS, std::vector{Key::Plus, Key::PageUp}},

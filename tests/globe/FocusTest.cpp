@@ -3,8 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "content/CountryData.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "globe/CountrySelector.h"
+#include "globe/FocusFraming.h"
 #include "globe/FocusRoutine.h"
 #include "globe/ObjectSelector.h"
 #include "globe/Vector3Extensions.h"
@@ -27,6 +30,43 @@ TEST(FixEulerAnglesTest, BringsEveryAngleIntoHalfTurns) {
     Vector3 v = c.in;
     Vector3Extensions::FixEulerAngles(v);
     EXPECT_EQ(v, c.out) << c.in.x << " " << c.in.y << " " << c.in.z;
+  }
+}
+
+TEST(FocusFramingTest, ThePlaceEndsAtTheAimForEveryZoomAndTheAimStaysOnTheDisc) {
+  using namespace Earth::Rotation;
+  const Vector3 rig(0);
+  const struct {
+    float localZ, tilt;
+    Vector2 screen;
+    Rect uncovered;
+  } views[] = {{-500, 0, {1280, 720}, {0, 92, 800, 552}},     // far: the whole disc is free
+               {-200, -30, {1280, 720}, {0, 92, 800, 552}},   // near and tilted: the free part's middle
+               {-350, -15, {800, 600}, {370, 92, 0, 432}},    // nothing left free: the disc's middle
+               {-200, -30, {1920, 1080}, {384, 92, 1058, 912}}};
+  const Vector3 places[] = {{0, 0, -100}, {60, 70, -40}, {-80, -30, 50}};
+  for (const auto& v : views) {
+    const CameraPose pose{v.localZ, v.tilt, 60, v.screen};
+    const Vector2 aim = AimPoint(v.uncovered, rig, 100, pose);
+    const Vector2 middle(ScreenPointOf(rig, rig, {0, 0, 0}, pose));
+    EXPECT_LT(glm::length(aim - middle), 0.8f * v.screen.y) << "within reach of the disc's middle";
+    if (v.uncovered.width > 0 && v.localZ < -400) {
+      EXPECT_LT(glm::length(aim - middle), 1.0f) << "a small globe stays put";
+    }
+    if (v.uncovered.width > 0 && v.localZ > -250) {
+      EXPECT_TRUE(v.uncovered.Contains(aim)) << v.screen.x;
+    }
+    for (const Vector3& place : places) {
+      const Vector3 start = FocusAngles(place, rig, {0, 0, 0});
+      const Vector3 angles = FramedAngles(place, rig, start, aim, pose, 70);
+      EXPECT_NEAR(angles.z, 0, 1e-3f) << "north stays up";
+      EXPECT_LE(std::abs(angles.x), 70.001f);
+      const Vector3 seen = ScreenPointOf(place, rig, angles, pose);
+      EXPECT_GT(seen.z, 0);
+      if (std::abs(angles.x) < 69.9f) {
+        EXPECT_LT(glm::length(Vector2(seen) - aim), 1.0f) << place.x << " " << place.y;
+      }
+    }
   }
 }
 
@@ -163,6 +203,20 @@ TEST_F(FocusTest, ObjectGetsTheMarkerAndTheFocus) {
   EXPECT_LE(Left(target), Earth::Rotation::Focus::EPSILON);
   selector->UnselectObject();
   EXPECT_FALSE(marker->ActiveSelf());
+}
+
+TEST_F(FocusTest, TheFramingsScreenPointAgreesWithTheCamera) {
+  controller->SetRotationAngle({35, -120, 0});
+  camera->GetTransform().SetLocalEulerAngles({-20, 0, 0});
+  Step();
+  const Earth::Rotation::CameraPose pose{-300, -20, Camera::Main()->fieldOfView, {800, 600}};
+  for (const Vector3& p : {Vector3(0, 0, -100), Vector3(60, 70, -40), Vector3(-80, -30, 50)}) {
+    const Vector3 expected = Camera::Main()->WorldToScreenPoint(p);
+    const Vector3 seen = Earth::Rotation::ScreenPointOf(p, rig->GetTransform().Position(), controller->RotationAngle(), pose);
+    EXPECT_NEAR(seen.x, expected.x, 0.05f);
+    EXPECT_NEAR(seen.y, expected.y, 0.05f);
+    EXPECT_NEAR(seen.z, expected.z, 0.05f);
+  }
 }
 
 }  // namespace

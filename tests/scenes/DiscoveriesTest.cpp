@@ -12,7 +12,10 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "globe/EarthRotationController.h"
+#include "globe/ZoomController.h"
+#include "panels/CountryInfoPanelController.h"
 #include "globe/StaticRotation.h"
 #include "mechanics/AchievementsListener.h"
 #include "mechanics/AchievementsPanel.h"
@@ -39,12 +42,12 @@ class DiscoveriesTest : public testing_support::EngineTest {
     Start();
   }
   // Builds the main scene, counting the reports from its first frame on.
-  void Start() {
+  void Start(int width = 1280, int height = 720) {
     reports = 0;
     counting = AnalyticsManager::EventManager::S().EventAnalytics.Connect([this](const std::string& name) {
       if (name == AchievementsListener::EVENT) ++reports;
     });
-    Screen::SetSize(1280, 720);
+    Screen::SetSize(width, height);
     SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
     SceneManager::LoadScene(0);
     Step(2);
@@ -133,4 +136,36 @@ TEST_F(DiscoveriesTest, AnUnlockAtStartFromStoredFlagsIsCountedAndReported) {
   Start();
   EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 2);
   EXPECT_EQ(reports, 1);
+}
+
+TEST_F(DiscoveriesTest, AChosenPlaceEndsInTheMiddleOfWhatThePanelAndTheBarsLeaveFree) {
+  const struct {
+    int width, height;
+  } sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}};
+  const char* countries[] = {"Ukraine", "Japan"};
+  for (const auto& size : sizes) {
+    counting = {};
+    Restart();
+    Start(size.width, size.height);
+    auto* panel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true);
+    const Rect frame = panel->Owner().GetComponent<RectTransform>()->ScreenRect();
+    const Rect bar = FindObject("TimeOfDay")->GetComponent<RectTransform>()->ScreenRect();
+    for (const float zoom : {0.0f, 1.0f}) {
+      FindObjectOfType<ZoomController>()->ChangeZoom(zoom);
+      for (const char* name : countries) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " zoom " +
+                     std::to_string(zoom) + " " + name);
+        panel->ShowPanel(name);
+        Step(150);
+        const Vector3 place = Camera::Main()->WorldToScreenPoint(FindObject(name)->GetTransform().Position());
+        EXPECT_GT(place.z, 0) << "in front of the camera";
+        EXPECT_LT(place.x, frame.x - 20) << "left of the panel";
+        EXPECT_GT(place.x, 20);
+        EXPECT_GT(place.y, bar.yMax() + 20) << "above the time bar";
+        EXPECT_LT(place.y, frame.yMax() - 20) << "below the top bar";
+        panel->ClosePanel();
+        Step(30);
+      }
+    }
+  }
 }
