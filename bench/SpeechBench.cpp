@@ -2,8 +2,8 @@
 // against the same frames in silence. Target: the frame stays within the render budget
 // (16.7 ms at 60 Hz; the main scene's own target is 0.5 ms) and near the silent figure.
 //
-// Fixed iterations, and espeak-ng started once per process: Google Benchmark runs a function more
-// than once, and espeak-ng hangs when it is ended after a second start.
+// Fixed iterations: Google Benchmark runs a function more than once, and each run starts the
+// speech helper anew.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ std::string LongText() {
 void BM_MainSceneFrameWhileSpeaking(benchmark::State& state) {
   const bool speaking = state.range(0) != 0;
   BenchApp app("terrella-bench-speech", TERRELLA_ASSETS_DIR);
-  backend::EspeakSpeech speech;
+  backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
   if (speaking && !speech.IsReady()) {
     state.SkipWithError("no espeak-ng voice data");
     return;

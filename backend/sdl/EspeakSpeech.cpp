@@ -2,58 +2,32 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <espeak-ng/speak_lib.h>
+#include <fcntl.h>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 
+#include "backend/sdl/SpeechProtocol.h"
+#include "backend/sdl/SpeechText.h"
 #include "engine/Culture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+extern char** environ;
+
 namespace backend {
 namespace {
 
+namespace Protocol = SpeechProtocol;
+
 constexpr int BASE_WORDS_PER_MINUTE = 160;
-constexpr std::size_t MAX_TEXT_BYTES = 20000;  // a panel's text is far shorter; longer is cut
 // A panel reads in well under a minute; ten thousand characters would be twenty minutes and,
 // converted for the mixer, hundreds of megabytes. The reading ends here.
 constexpr int MAX_SECONDS = 180;
-
-// The samples of the synthesis in progress, and whether it should stop.
-struct Collector {
-  std::vector<std::int16_t>* samples = nullptr;
-  const std::atomic<std::uint64_t>* wanted = nullptr;
-  std::uint64_t id = 0;
-  std::size_t limit = 0;
-  bool cut = false;
-};
-
-int OnSamples(short* wave, int count, espeak_EVENT* events) {
-  auto* collector = static_cast<Collector*>(events ? events->user_data : nullptr);
-  if (!collector) return 0;
-  if (wave && count > 0) collector->samples->insert(collector->samples->end(), wave, wave + count);
-  // Stopped, replaced or long enough: abort.
-  collector->cut = collector->wanted->load() != collector->id || collector->samples->size() >= collector->limit;
-  return collector->cut ? 1 : 0;
-}
-
-// espeak-ng is one engine for the whole process, for one caller at a time. It is started once
-// and never ended: started again after an end, it hangs at the next end.
-struct Engine {
-  Engine() {
-    sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (sampleRate > 0) espeak_SetSynthCallback(&OnSamples);
-  }
-  int sampleRate = 0;
-  std::mutex mutex;
-};
-
-Engine& TheEngine() {
-  static Engine engine;
-  return engine;
-}
 
 // The text's letters of scripts other than Latin, words apart; punctuation, symbols, digits,
 // Latin letters and broken bytes become spaces.
@@ -69,23 +43,47 @@ std::string NonLatinLetters(const std::string& text) {
   return engine::EncodeUtf8(letters);
 }
 
-}  // namespace
-
-std::string EspeakSpeech::VoiceOf(const std::string& languageCode) {
+const std::map<std::string, std::string>& Voices() {
   static const std::map<std::string, std::string> VOICES{
       {"EN", "en"}, {"RU", "ru"}, {"DE", "de"}, {"FR", "fr"}, {"IT", "it"}, {"ES", "es"}, {"PT", "pt"}, {"TR", "tr"},
       {"CN", "cmn"}, {"JA", "ja"}, {"KO", "ko"}, {"DA", "da"}, {"PL", "pl"}, {"NB", "nb"}, {"AR", "ar"}};
-  const auto found = VOICES.find(languageCode);
-  return found == VOICES.end() ? std::string() : found->second;
+  return VOICES;
 }
 
-EspeakSpeech::EspeakSpeech() {
-  const int rate = TheEngine().sampleRate;
-  if (rate <= 0) {
-    engine::Log::Warning("speech: no espeak-ng voice data; the panels are not read aloud");
+}  // namespace
+
+std::string EspeakSpeech::VoiceOf(const std::string& languageCode) {
+  const auto found = Voices().find(languageCode);
+  return found == Voices().end() ? std::string() : found->second;
+}
+
+std::filesystem::path EspeakSpeech::HelperBesideProgram() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / Protocol::HELPER_NAME;
+}
+
+EspeakSpeech::EspeakSpeech(std::filesystem::path helper, int patienceMs)
+    : helperPath_(std::move(helper)), patienceMs_(patienceMs) {
+  // NOTE: a helper that ended is seen as a failed write, not as a signal that ends the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  {
+    std::lock_guard lock(helperMutex_);
+    StartHelper();
+  }
+  if (!IsReady()) {
+    engine::Log::Warning("speech: no espeak-ng helper or voice data (" + helperPath_.string() +
+                         "); the panels are not read aloud");
     return;
   }
-  sampleRate_ = rate;
+  for (const auto& [code, voice] : Voices()) {
+    // The program's own words in the language; without them the voice is taken at its word.
+    const std::string words = engine::Resources::LoadText("Languages/" + code).value_or("");
+    const std::optional<bool> reads = Check(words, code);
+    if (reads == false)
+      engine::Log::Info("speech: the espeak-ng voice \"" + voice + "\" reads " + code +
+                        " words in another language; its panels are not read aloud");
+    offered_.emplace(code, reads.value_or(false));
+  }
   worker_ = std::thread([this] { Work(); });
 }
 
@@ -97,57 +95,126 @@ EspeakSpeech::~EspeakSpeech() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  std::lock_guard lock(helperMutex_);
+  EndHelper();
   FreeChunk();
 }
 
-bool EspeakSpeech::HasVoice(const std::string& languageCode) const {
-  if (!IsReady() || VoiceOf(languageCode).empty()) return false;
-  std::lock_guard lock(offeredMutex_);
-  const auto known = offered_.find(languageCode);
-  if (known != offered_.end()) return known->second;
-  // The program's own words in the language; without them the voice is taken at its word.
-  const std::string words = engine::Resources::LoadText("Languages/" + languageCode).value_or("");
-  const bool reads = ReadsAsItsLanguage(words, languageCode);
-  if (!reads)
-    engine::Log::Info("speech: the espeak-ng voice \"" + VoiceOf(languageCode) + "\" reads " + languageCode +
-                      " words in another language; its panels are not read aloud");
-  offered_.emplace(languageCode, reads);
-  return reads;
+bool EspeakSpeech::StartHelper() {
+  int requests[2], answers[2];
+  if (pipe2(requests, O_CLOEXEC) != 0) return false;
+  if (pipe2(answers, O_CLOEXEC) != 0) {
+    close(requests[0]);
+    close(requests[1]);
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, requests[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, answers[1], 1);
+  const std::string path = helperPath_.string();
+  char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(requests[0]);
+  close(answers[1]);
+  helper_ = {failed ? -1 : pid, requests[1], answers[0]};
+  char kind = 0;
+  std::int32_t rate = 0;
+  if (failed || !Protocol::ReadAll(helper_.answers, &kind, 1, patienceMs_) || kind != Protocol::HELLO ||
+      !Protocol::ReadAll(helper_.answers, &rate, sizeof rate, patienceMs_) || rate <= 0 ||
+      (sampleRate_ > 0 && rate != sampleRate_)) {
+    EndHelper();
+    return false;
+  }
+  sampleRate_ = rate;
+  return true;
 }
 
-bool EspeakSpeech::ReadsAsItsLanguage(const std::string& text, const std::string& languageCode) const {
-  const std::string letters = NonLatinLetters(text);
+void EspeakSpeech::EndHelper() {
+  if (helper_.requests >= 0) close(helper_.requests);
+  if (helper_.answers >= 0) close(helper_.answers);
+  if (helper_.pid > 0) {
+    kill(helper_.pid, SIGKILL);
+    waitpid(helper_.pid, nullptr, 0);
+  }
+  helper_ = {};
+}
+
+bool EspeakSpeech::HasVoice(const std::string& languageCode) const {
+  const auto known = offered_.find(languageCode);
+  return known != offered_.end() && known->second;
+}
+
+bool EspeakSpeech::ReadsAsItsLanguage(const std::string& text, const std::string& languageCode) {
+  return Check(text, languageCode).value_or(false);
+}
+
+std::optional<bool> EspeakSpeech::Check(const std::string& text, const std::string& languageCode) {
   const std::string voice = VoiceOf(languageCode);
   if (!IsReady() || voice.empty()) return false;
-  std::lock_guard lock(TheEngine().mutex);
-  if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) return false;
-  // The phonemes mark each switch to another voice as "(en)".
-  const void* next = letters.c_str();
-  while (next) {
-    const char* phonemes = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
-    if (phonemes && std::strchr(phonemes, '(')) return false;
-  }
-  return true;
+  const std::string letters = SpeechText::Clean(NonLatinLetters(text));
+  std::lock_guard lock(helperMutex_);
+  if (helper_.pid < 0 && !StartHelper()) return std::nullopt;
+  const char kind = Protocol::CHECK;
+  char reply[2] = {};
+  if (Protocol::WriteAll(helper_.requests, &kind, 1) && Protocol::WriteText(helper_.requests, voice) &&
+      Protocol::WriteText(helper_.requests, letters) && Protocol::ReadAll(helper_.answers, reply, 2, patienceMs_) &&
+      reply[0] == Protocol::VERDICT)
+    return reply[1] != 0;
+  engine::Log::Warning("speech: the espeak-ng helper failed checking the " + languageCode + " voice");
+  EndHelper();
+  return std::nullopt;
 }
 
 std::vector<std::int16_t> EspeakSpeech::Synthesize(const std::string& text, const std::string& languageCode,
                                                    float rate) {
+  return Voice(text, languageCode, rate, [] { return true; });
+}
+
+std::vector<std::int16_t> EspeakSpeech::Voice(const std::string& text, const std::string& languageCode, float rate,
+                                              const std::function<bool()>& wanted) {
   std::vector<std::int16_t> samples;
   const std::string voice = VoiceOf(languageCode);
-  if (!IsReady() || voice.empty() || text.empty()) return samples;
-  std::lock_guard lock(TheEngine().mutex);
-  if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
-    engine::Log::Warning("speech: no espeak-ng voice \"" + voice + "\"");
+  const std::string spoken = SpeechText::Clean(text);
+  if (!IsReady() || voice.empty() || spoken.empty()) return samples;
+  std::lock_guard lock(helperMutex_);
+  if (helper_.pid < 0 && !StartHelper()) return samples;
+  const char kind = Protocol::SYNTHESIZE;
+  const auto wordsPerMinute = static_cast<std::int32_t>(BASE_WORDS_PER_MINUTE * std::clamp(rate, 0.4f, 2.0f));
+  const auto limit = static_cast<std::uint32_t>(sampleRate_) * MAX_SECONDS;
+  if (Protocol::WriteAll(helper_.requests, &kind, 1) && Protocol::WriteText(helper_.requests, voice) &&
+      Protocol::WriteAll(helper_.requests, &wordsPerMinute, sizeof wordsPerMinute) &&
+      Protocol::WriteAll(helper_.requests, &limit, sizeof limit) && Protocol::WriteText(helper_.requests, spoken) &&
+      Receive(samples, wanted))
     return samples;
-  }
-  espeak_SetParameter(espeakRATE, static_cast<int>(BASE_WORDS_PER_MINUTE * std::clamp(rate, 0.4f, 2.0f)), 0);
-  const std::string bounded = text.substr(0, MAX_TEXT_BYTES);
-  const std::uint64_t id = wanted_.load();
-  Collector collector{&samples, &wanted_, id, static_cast<std::size_t>(sampleRate_) * MAX_SECONDS};
-  espeak_Synth(bounded.c_str(), bounded.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collector);
-  // A cut synthesis leaves its next words inside espeak-ng, which the next text would begin with.
-  if (collector.cut) espeak_Synth("", 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+  engine::Log::Warning("speech: the espeak-ng helper ended or stopped answering; the reading is dropped");
+  EndHelper();
+  samples.clear();
   return samples;
+}
+
+// The parts of one reading until its end; a Cut is sent once the reading is no longer wanted.
+bool EspeakSpeech::Receive(std::vector<std::int16_t>& samples, const std::function<bool()>& wanted) {
+  bool cut = false;
+  for (;;) {
+    char kind = 0;
+    if (!Protocol::ReadAll(helper_.answers, &kind, 1, patienceMs_)) return false;
+    if (kind == Protocol::END) return true;
+    std::uint32_t count = 0;
+    if (kind != Protocol::SAMPLES || !Protocol::ReadAll(helper_.answers, &count, sizeof count, patienceMs_) ||
+        count > Protocol::MAX_TEXT_BYTES)
+      return false;
+    const std::size_t at = samples.size();
+    samples.resize(at + count);
+    if (!Protocol::ReadAll(helper_.answers, samples.data() + at, count * sizeof(std::int16_t), patienceMs_)) return false;
+    if (!cut && !wanted()) {
+      const char stop = Protocol::CUT;
+      cut = true;
+      if (!Protocol::WriteAll(helper_.requests, &stop, 1)) return false;
+    }
+  }
 }
 
 void EspeakSpeech::Speak(const std::string& text, const std::string& languageCode, float rate, float volume) {
@@ -188,7 +255,9 @@ void EspeakSpeech::Work() {
       request = std::move(*pending_);
       pending_.reset();
     }
-    std::vector<std::int16_t> samples = Synthesize(request.text, request.language, request.rate);
+    const std::uint64_t id = request.id;
+    std::vector<std::int16_t> samples =
+        Voice(request.text, request.language, request.rate, [this, id] { return wanted_ == id; });
     std::lock_guard lock(mutex_);
     if (wanted_ == request.id && !samples.empty()) ready_ = std::make_pair(std::move(samples), request.volume);
     if (!pending_) synthesizing_ = false;

@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "backend/sdl/EspeakSpeech.h"
+#include "backend/sdl/SpeechText.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
+#include "tests/harness/TempDir.h"
 
 namespace {
 
+// A stand-in helper: a shell script; GREET greets as the helper does (at 22,050 samples a second).
+constexpr const char* GREET = "printf 'H\\042\\126\\000\\000'";
+std::filesystem::path StandIn(const testing_support::TempDir& temp, const std::string& name, const std::string& body) {
+  const auto script = temp.Write(name, "#!/bin/sh\n" + body + "\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script;
+}
+
 TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
-  backend::EspeakSpeech speech;
+  backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
   if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
   const struct {
     const char* code;
@@ -40,17 +53,69 @@ TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
 }
 
 TEST(SpeechTest, AVoiceThatNamesItsLanguagesLettersInAnotherLanguageIsNoVoiceForIt) {
-  backend::EspeakSpeech speech;
+  backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
   if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
   EXPECT_TRUE(speech.ReadsAsItsLanguage("수도: 파리", "KO"));
   EXPECT_FALSE(speech.ReadsAsItsLanguage("首都: 巴黎", "KO")) << "Chinese characters, named in English";
   EXPECT_TRUE(speech.ReadsAsItsLanguage("Столица: Oranjestad", "RU")) << "a Latin name may take another voice";
-  // On the program's own words: the voices of this espeak-ng release name kanji in English.
+}
+
+TEST(SpeechTest, EachVoiceIsCheckedOnTheProgramsOwnWordsAtStart) {
+  // The voices of this espeak-ng release name kanji in English.
   const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
   engine::Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
+  if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
   EXPECT_TRUE(speech.HasVoice("KO"));
   EXPECT_TRUE(speech.HasVoice("AR"));
   EXPECT_FALSE(speech.HasVoice("JA"));
+}
+
+TEST(SpeechTest, TextsThatBrokeTheSynthesizerAreReadAndTheNextReadingFollows) {
+  backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
+  if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
+  engine::LogCapture logs;
+  std::ifstream rows(std::string(TERRELLA_TESTS_DIR) + "/backend/inputs/speech-breakers.tsv");
+  for (std::string row; std::getline(rows, row);) {
+    const std::string code = row.substr(0, row.find('\t')), text = row.substr(row.find('\t') + 1);
+    speech.Synthesize(text, code, 1);
+    EXPECT_FALSE(speech.Synthesize("Paris", code, 1).empty()) << code << ": " << text;
+  }
+  EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 0) << "the helper never failed";
+  EXPECT_EQ(backend::SpeechText::Clean("\x01-o\r\n\u0531b a\u0531"), "-o\n\u0531 b a \u0531");
+}
+
+TEST(SpeechTest, AHelperThatCrashesOrHangsCostsOneReading) {
+  testing_support::TempDir temp;
+  engine::LogCapture logs;
+  // Crashes at its first request, then is the real helper from its next start on.
+  const auto mark = temp.Path() / "started-once";
+  backend::EspeakSpeech crashing(
+      StandIn(temp, "crashing",
+              "[ -e " + mark.string() + " ] && exec " TERRELLA_SPEECH_HELPER "\ntouch " + mark.string() + "\n" + GREET +
+                  "\nhead -c 1 >/dev/null\nkill -SEGV $$"),
+      1000);
+  ASSERT_TRUE(crashing.IsReady());
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "failed checking the AR voice"));
+  EXPECT_FALSE(crashing.Synthesize("The giant panda eats bamboo.", "EN", 1).empty()) << "started again";
+  // Answers nothing: each request waits for the patience, then the helper is ended.
+  backend::EspeakSpeech hanging(StandIn(temp, "hanging", std::string(GREET) + "\nexec sleep 60"), 50);
+  ASSERT_TRUE(hanging.IsReady());
+  EXPECT_FALSE(hanging.HasVoice("EN"));
+  EXPECT_TRUE(hanging.Synthesize("Hello", "EN", 1).empty());
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "stopped answering; the reading is dropped"));
+}
+
+TEST(SpeechTest, AReplacedReadingIsCutForTheNextOne) {
+  backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
+  if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
+  std::string book;
+  while (book.size() < 8000) book += "The giant panda eats bamboo for most of the day. ";
+  speech.Speak(book, "EN", 1, 0);
+  speech.Speak("Hi", "EN", 1, 0);
+  speech.Stop();
+  // The reading under way is cut: the helper answers the next request at once.
+  EXPECT_FALSE(speech.Synthesize("Paris", "EN", 1).empty());
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The text espeak-ng is given: outside text cleaned, cut to what one reading holds, and with the
+// letter sequences it mishandles taken apart.
+
+#include <string>
+#include <string_view>
+
+namespace backend::SpeechText {
+
+// At most this many characters are read at once; a panel's text is far shorter.
+constexpr std::size_t MAX_CHARACTERS = 10000;
+
+// The text cleaned as outside text and cut; an Armenian letter next to a letter of another
+// script is set a space apart (espeak-ng 1.51 reads freed memory there).
+std::string Clean(std::string_view text);
+
+}  // namespace backend::SpeechText
