@@ -36,15 +36,17 @@ std::vector<std::string> Split(const std::string& text, char at) {
 }
 
 // Reads a description as the information panels do: summary lines of exactly two pieces around
-// one ":", "@", then at least three fact lines. Returns what is wrong, or nothing.
+// one ":", as many as the panel has rows for, "@", then three to eight fact lines (the panel's
+// rows too). Returns what is wrong, or nothing.
 std::string DescriptionProblem(const std::string& description) {
   const auto blocks = Split(description, '@');
   if (blocks.size() != 2) return "not a summary block and a facts block";
   const auto rows = Split(blocks[0], '\n');
-  if (rows.size() < 3 || rows.size() > 5) return "not three to five summary rows";
+  if (rows.size() < 3 || rows.size() > 6) return "not three to six summary rows";
   for (const std::string& row : rows)
     if (Split(row, ':').size() != 2) return "a summary row that is not \"label: value\": " + row;
-  if (Split(blocks[1], '\n').size() < 3) return "fewer than three facts";
+  const auto facts = Split(blocks[1], '\n').size();
+  if (facts < 3 || facts > 8) return "not three to eight facts";
   return "";
 }
 

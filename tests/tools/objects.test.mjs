@@ -1,12 +1,14 @@
 // The content tool refuses a broken object source, naming the file and the field.
 
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 
 import { LANGUAGES, describe, loadObjects } from "../../tools/content/objects.mjs";
+
+const ANIMAL_ROWS = readFileSync(new URL("../../tools/content/objects/animal_rows.json", import.meta.url), "utf8");
 
 const LOCAL = { EN: "Tower", RU: "Башня", DE: "Turm", FR: "Tour", IT: "Torre", ES: "Torre de piedra", PT: "Torre de pedra",
   TR: "Kule", CN: "塔", JA: "塔の家", KO: "탑", DA: "Tårn", PL: "Wieża", NB: "Tårnet", AR: "برج" };
@@ -40,7 +42,7 @@ test("a good source is read and described in the panels' format", () => {
 const BROKEN = [
   ["a missing language", (s) => delete s.texts.KO, /Tower\.json: texts\.KO: missing language/],
   ["two summary rows", (s) => s.texts.DE.summary.pop(), /texts\.DE\.summary: three to five rows/],
-  ["two facts", (s) => s.texts.FR.facts.pop(), /texts\.FR\.facts: at least three facts/],
+  ["two facts", (s) => s.texts.FR.facts.pop(), /texts\.FR\.facts: three to eight facts/],
   ["a colon in a value", (s) => (s.texts.EN.summary[1][1] = "10:30"), /texts\.EN\.summary\[1\]\[1\]/],
   ["an @ in a fact", (s) => (s.texts.RU.facts[0] = "a@b"), /texts\.RU\.facts\[0\]/],
   ["a line break in a fact", (s) => (s.texts.IT.facts[2] = "a\nb"), /texts\.IT\.facts\[2\]/],
@@ -84,6 +86,49 @@ test("refuses one picture for two objects, a drawn one copied under another name
   assert.throws(() => load([...drawn, ["sights", "Tower.json", { ...sight(), icon: "drawn:Tower" }], ["sights", "Other_Tower.json", { ...other, icon: "drawn:Copy" }]]),
     /icon: "drawn:Tower" is already the picture of/);
   assert.equal(load([...drawn, ["sights", "Tower.json", { ...sight(), icon: "drawn:Tower" }], ["sights", "Other_Tower.json", other]]).length, 2);
+});
+
+function whale() {
+  const s = { ...sight(), default_name: "Whale", kind: "animal", icon: "twemoji:1f40b", status: { iucn: "EN", year: 2018 }, size: { metres: 30, source: "A book" } };
+  delete s.model;
+  return s;
+}
+
+function loadAnimal(s) {
+  return load([[".", "animal_rows.json", ANIMAL_ROWS], ["animals", "Whale.json", s]])[0];
+}
+
+test("an animal gets its Red List row and, with a size, how big it is next to a child", () => {
+  const o = loadAnimal(whale());
+  assert.deepEqual(o.texts.EN.summary.at(-1), ["Conservation status", "Endangered (IUCN Red List, 2018)"]);
+  assert.equal(o.texts.EN.facts.at(-1), "This animal is about 20 times your height.");
+  assert.equal(o.texts.RU.facts.at(-1), "Это животное примерно в 20 раз больше твоего роста.");
+  const sizes = [[1.9, "RU", "Это животное примерно в 1,5 раза больше твоего роста."], [3, "AR", "يبلغ طول هذا الحيوان نحو ضعفي طولك."],
+    [1.4, "EN", "This animal is about your height."], [0.7, "DE", "Dieses Tier ist etwa halb so groß wie du."]];
+  for (const [metres, code, fact] of sizes) assert.equal(loadAnimal({ ...whale(), size: { metres, source: "A book" } }).texts[code].facts.at(-1), fact);
+  const unrated = loadAnimal({ ...whale(), status: { iucn: "NE" }, size: undefined });
+  assert.deepEqual(unrated.texts.EN.summary.at(-1), ["Conservation status", "Not Evaluated (IUCN Red List)"]);
+  assert.equal(unrated.texts.EN.facts.length, 3);
+});
+
+const BROKEN_ANIMALS = [
+  ["no status", (s) => delete s.status, /Whale\.json: status:/],
+  ["a category the Red List has not", (s) => (s.status.iucn = "XX"), /Whale\.json: status:/],
+  ["an assessment without its year", (s) => delete s.status.year, /status\.year: the assessment's year/],
+  ["a year for an animal not evaluated", (s) => (s.status = { iucn: "NE", year: 2020 }), /status\.year: a category NE has no year/],
+  ["a size without its source", (s) => delete s.size.source, /Whale\.json: size:/],
+  ["a size too small to compare", (s) => (s.size.metres = 0.1), /size\.metres: too small/],
+];
+
+for (const [what, breakIt, message] of BROKEN_ANIMALS)
+  test(`refuses an animal with ${what}`, () => {
+    const s = whale();
+    breakIt(s);
+    assert.throws(() => loadAnimal(s), message);
+  });
+
+test("refuses a status on a sight", () => {
+  assert.throws(() => load([["sights", "Tower.json", { ...sight(), status: { iucn: "LC", year: 2020 } }]]), /Tower\.json: status: unknown member/);
 });
 
 test("peoples and plants carry only a name", () => {

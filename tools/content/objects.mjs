@@ -6,7 +6,10 @@
 //   { "default_name": "Eiffel Tower", "kind": "sight", "lat": 48.8584, "lon": 2.2945,
 //     "icon": "openmoji:E205", "model": "tower", "name_as_english": ["IT"], "at_sea": false,
 //     "texts": { "EN": { "name": "…", "summary": [["Country", "France"], …], "facts": ["…", …] }, … } }
-// Peoples and plants have only a name per language. "at_sea" marks a sight that stands on the
+// An animal also has "status": { "iucn": "VU", "year": 2016 } (its IUCN Red List category and the
+// year of that assessment; "NE" has no year) and may have "size": { "metres": 30, "source": "…" }
+// (its length or height, to compare with a child); animal_rows.json words the row and the fact
+// they give. Peoples and plants have only a name per language. "at_sea" marks a sight that stands on the
 // water (a reef); animals may live on land or at sea.
 //
 // "icon" names the badge's picture in one of PICTURE_SETS: "twemoji:<code points>",
@@ -28,7 +31,7 @@ export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", 
 // and the colour of its badges' rim.
 export const KINDS = {
   sight: { folder: "sights", category: "5fb4d5df87760f44c75ac6a4", described: true, surface: "land", rim: "#f5b838" },
-  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any", rim: "#59c766" },
+  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any", rim: "#59c766", rated: true },
   people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", described: false, surface: "land", rim: "#ed7a4d" },
   plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", described: false, surface: "land", rim: "#8cd94d" },
 };
@@ -56,6 +59,8 @@ export class ContentError extends Error {
 // Every object source under `root`, checked one by one and against each other.
 export function loadObjects(root) {
   const objects = [];
+  const rowsFile = join(root, "animal_rows.json");
+  const rows = existsSync(rowsFile) ? checkAnimalRows(rowsFile, JSON.parse(readFileSync(rowsFile, "utf8"))) : undefined;
   for (const [kind, { folder }] of Object.entries(KINDS)) {
     const dir = join(root, folder);
     if (!existsSync(dir)) continue;
@@ -68,7 +73,7 @@ export function loadObjects(root) {
       } catch (error) {
         throw new ContentError(file, "(file)", `not JSON: ${error.message}`);
       }
-      objects.push(checkObject(file, entry, kind, source));
+      objects.push(checkObject(file, entry, kind, source, rows));
     }
   }
   const seen = new Map();
@@ -95,12 +100,13 @@ function checkPictures(objects, drawnDir) {
   }
 }
 
-function checkObject(file, entry, folderKind, s) {
+function checkObject(file, entry, folderKind, s, rows) {
   const fail = (field, message) => {
     throw new ContentError(file, field, message);
   };
   if (typeof s !== "object" || s === null || Array.isArray(s)) fail("(file)", "not a JSON object");
   const known = ["default_name", "kind", "lat", "lon", "icon", "model", "name_as_english", "at_sea", "texts"];
+  if (KINDS[folderKind].rated) known.push("status", "size");
   for (const key of Object.keys(s)) if (!known.includes(key)) fail(key, "unknown member");
   if (!isLine(s.default_name) || s.default_name.trim() !== s.default_name) fail("default_name", "missing, empty or padded");
   if (fileStem(entry.replace(/\.json$/, "")) !== fileStem(s.default_name)) fail("default_name", `the file should be named ${fileStem(s.default_name)}.json`);
@@ -128,6 +134,7 @@ function checkObject(file, entry, folderKind, s) {
     if (same && !asEnglish.includes(code)) fail(`texts.${code}.name`, `is the English name; translate it, or list ${code} in name_as_english if that language really uses it`);
     if (!same && asEnglish.includes(code)) fail("name_as_english", `lists ${code}, whose name is not the English one`);
   }
+  if (KINDS[folderKind].rated) addAnimalRows(s, texts, rows, fail);
   return {
     file, defaultName: s.default_name, kind: folderKind, lat: s.lat, lon: s.lon, icon: s.icon,
     model: s.model ?? "", atSea: s.at_sea ?? false, texts,
@@ -152,12 +159,66 @@ function checkText(t, at, code, described, fail) {
     if (!Array.isArray(row) || row.length !== 2) fail(`${at}.summary[${i}]`, "a row is [label, value]");
     row.forEach((cell, j) => checkPiece(cell, `${at}.summary[${i}][${j}]`, fail));
   });
-  if (!Array.isArray(t.facts) || t.facts.length < 3) fail(`${at}.facts`, "at least three facts");
+  if (!Array.isArray(t.facts) || t.facts.length < 3 || t.facts.length > 8) fail(`${at}.facts`, "three to eight facts");
   t.facts.forEach((fact, i) => {
     checkPiece(fact, `${at}.facts[${i}]`, fail);
     if ((code === "CN" || code === "JA") && /[,;!?]|\.(?!\d)/.test(fact)) fail(`${at}.facts[${i}]`, "use full-width punctuation (，。；！？)");
   });
   return { name: t.name, summary: t.summary, facts: t.facts };
+}
+
+// ---------------------------------------------------------------------------------------------
+// The rows every animal gets: its Red List category and its size next to a child
+
+export const IUCN_CATEGORIES = ["NE", "LC", "NT", "VU", "EN", "CR"];
+
+function checkAnimalRows(file, r) {
+  const fail = (field, message) => {
+    throw new ContentError(file, field, message);
+  };
+  if (!(r.child_metres > 0)) fail("child_metres", "a height in metres");
+  for (const code of LANGUAGES) {
+    const status = r.status?.[code], size = r.size?.[code];
+    if (!status || !isLine(status.label) || !status.rated?.includes("{year}") || !isLine(status.unrated)) fail(`status.${code}`, "label, rated (with {year}) and unrated");
+    for (const c of IUCN_CATEGORIES) if (!isLine(status.categories?.[c])) fail(`status.${code}.categories.${c}`, "missing");
+    if (!size || !isLine(size.same) || !isLine(size.half) || !isLine(size.times?.other)) fail(`size.${code}`, "times.other, same and half");
+  }
+  return r;
+}
+
+// Appends the status row and, where the animal has a size, the comparison fact, in every language.
+function addAnimalRows(s, texts, rows, fail) {
+  if (!rows) fail("status", "animals need animal_rows.json beside the folders");
+  const st = s.status;
+  if (typeof st !== "object" || st === null || !IUCN_CATEGORIES.includes(st.iucn)) fail("status", `{ "iucn": one of ${IUCN_CATEGORIES.join(", ")}, "year": … }`);
+  const rated = st.iucn !== "NE";
+  if (rated !== Number.isInteger(st.year) || (rated && (st.year < 1996 || st.year > 2100))) fail("status.year", rated ? "the assessment's year" : "a category NE has no year");
+  const ratio = s.size === undefined ? undefined : sizeRatio(s.size, rows.child_metres, fail);
+  for (const code of LANGUAGES) {
+    const words = rows.status[code];
+    const value = (rated ? words.rated : words.unrated).replace("{category}", words.categories[st.iucn]).replace("{year}", `${st.year}`);
+    texts[code].summary = [...texts[code].summary, [words.label, value]];
+    if (ratio === undefined) continue;
+    if (texts[code].facts.length > 7) fail(`texts.${code}.facts`, "seven facts at most beside the size");
+    texts[code].facts = [...texts[code].facts, sizeFact(rows.size[code], ratio, code)];
+  }
+}
+
+function sizeRatio(size, childMetres, fail) {
+  if (typeof size !== "object" || size === null || !(size.metres > 0) || !isLine(size.source)) fail("size", '{ "metres": length or height, "source": where the figure is from }');
+  const ratio = size.metres / childMetres;
+  if (ratio < 0.4) fail("size.metres", "too small to compare with a child; leave the size out");
+  return ratio;
+}
+
+// "About your height", "about half", or "about n times": n to the half below ten, to five above.
+function sizeFact(words, ratio, code) {
+  if (ratio < 0.7) return words.half;
+  if (ratio < 1.25) return words.same;
+  const n = ratio < 10 ? Math.round(ratio * 2) / 2 : Math.round(ratio / 5) * 5;
+  const locale = { CN: "zh", JA: "ja", KO: "ko", NB: "nb", AR: "ar-u-nu-latn" }[code] ?? code.toLowerCase();
+  const form = words.times[new Intl.PluralRules(locale).select(n)] ?? words.times.other;
+  return form.replace("{n}", new Intl.NumberFormat(locale, { maximumFractionDigits: 1 }).format(n));
 }
 
 // A piece of a description: one non-empty line without the format's separators.
