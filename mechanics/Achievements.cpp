@@ -1,8 +1,6 @@
 #include "mechanics/Achievements.h"
 
 #include "engine/PerRun.h"
-#include "globe/CountrySelector.h"
-#include "globe/EarthDetail_ClickOnGlobe.h"
 
 namespace {
 struct AchievementsState {
@@ -22,12 +20,11 @@ void Achievements::OnCreate() {
 }
 
 void Achievements::OnEnable() {
-  auto validate = [this](const std::string& name) { ValidateAchiemevents(name); };
-  auto& tap = EarthDetail_ClickOnGlobe::S();
-  ListenWhileEnabled(tap.onSelectAnimal, validate);
-  ListenWhileEnabled(tap.SelectGlobeObject, validate);
-  ListenWhileEnabled(CountrySelector::onSelectCountry(), validate);
+  for (const SelectionSource& source : selectionSources)
+    selections_.push_back(source([this](const std::string& name) { ValidateAchiemevents(name); }));
 }
+
+void Achievements::OnDisable() { selections_.clear(); }
 
 void Achievements::ValidateAchiemevents(const std::string& state) {
   for (Property<bool>* stat : stats_) {

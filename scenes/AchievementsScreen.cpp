@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "globe/CountrySelector.h"
 #include "localization/Localizator.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/AchievementsAsset.h"
@@ -107,7 +108,7 @@ void BuildList(engine::SceneObject& canvas, const AchievementsAsset& asset, Pane
 
 }  // namespace
 
-void BuildAchievements(engine::SceneObject& canvas, PanelsManager& panels) {
+void BuildAchievements(engine::SceneObject& canvas, const PanelLinks& panels) {
   const auto text = engine::Resources::LoadText(ASSET);
   if (!text) {
     engine::Log::Error("no achievements: the resource \"" + std::string(ASSET) + "\" is missing");
@@ -139,8 +140,14 @@ void BuildAchievements(engine::SceneObject& canvas, PanelsManager& panels) {
   auto* achievements = holder->AddComponent<Achievements>();
   achievements->achievements = asset.achievements;
   achievements->targetStats = asset.flags;
+  engine::Ref<ObjectInfoPanel::PanelSelection> opened = panels.selection;
+  achievements->selectionSources = {
+      [opened](std::function<void(const std::string&)> found) {
+        return opened ? opened->onShowPanel.Connect(std::move(found)) : engine::Subscription{};
+      },
+      [](std::function<void(const std::string&)> found) { return CountrySelector::onSelectCountry().Connect(std::move(found)); }};
   holder->SetActive(true);
-  BuildList(canvas, asset, panels, *popup);
+  BuildList(canvas, asset, *panels.manager, *popup);
 }
 
 }  // namespace scenes

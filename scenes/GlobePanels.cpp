@@ -308,13 +308,14 @@ std::vector<engine::Ref<SearchTypeButton>> BuildTypeButtons(SceneObject& head, S
   struct Type {
     const char* key;
     SearchType type;
+    const char* name;
   };
-  const Type kinds[] = {{"search_countries", SearchType::Country},
-                        {"search_sights", SearchType::Objects},
-                        {"search_animals", SearchType::Animals}};
+  const Type kinds[] = {{"search_countries", SearchType::Country, "SearchCountries"},
+                        {"search_sights", SearchType::Objects, "SearchSights"},
+                        {"search_animals", SearchType::Animals, "SearchAnimals"}};
   for (int i = 0; i < 3; ++i) {
     const float left = i / 3.0f, right = (i + 1) / 3.0f;
-    engine::RectTransform* rect = ui::CreateElement("SearchType", head, {left, 1}, {right, 1}, {i == 0 ? 14.0f : 4, -104},
+    engine::RectTransform* rect = ui::CreateElement(kinds[i].name, head, {left, 1}, {right, 1}, {i == 0 ? 14.0f : 4, -104},
                                                     {i == 2 ? -14.0f : -4, -70});
     ui::AddImage(rect->Owner(), ui::BUTTON_COLOR);
     rect->Owner().AddComponent<engine::Button>();
@@ -437,7 +438,7 @@ PanelLinks BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& e
   countryTaps->countryInfoPanel = panels.country;
   countryTaps->countrySelector = countries.countrySelector;
   countryTaps->earth = &earth;
-  return {panels.sights, panels.animals, panels.country, BuildSearch(canvas, countries, panels), manager};
+  return {panels.sights, panels.animals, panels.country, BuildSearch(canvas, countries, panels), manager, selection};
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "panels/AbstractInfoPanelController.h"
+#include "panels/PanelSelection.h"
 #include "panels/PanelsManager.h"
 #include "panels/SearchTypeButton.h"
 #include "scenes/GlobeCountries.h"
@@ -12,11 +13,12 @@
 namespace scenes {
 
 // What the later parts reach: the three information panels, the search type buttons (countries,
-// sights, animals) and what keeps one panel open at a time.
+// sights, animals), what keeps one panel open at a time, and what the object panels open.
 struct PanelLinks {
   engine::Ref<AbstractInfoPanelController> sights, animals, country;
   std::vector<engine::Ref<UI::Search::SearchTypeButton>> searchTypes;
   engine::Ref<PanelsManager> manager;
+  engine::Ref<ObjectInfoPanel::PanelSelection> selection;
 };
 
 // Builds them on the canvas; taps on the globe's objects and countries (caught by `catcher`) and

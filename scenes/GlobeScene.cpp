@@ -295,7 +295,7 @@ void BuildGlobeMainScene() {
   const PanelLinks panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
-  BuildAchievements(canvas->Owner(), *panels.manager);
+  BuildAchievements(canvas->Owner(), panels);
   scenes::BuildTipBanner(canvas->Owner());
   BuildLayers(canvas->Owner(), objects, world.countries, panels);
   BuildPopups(canvas->Owner());

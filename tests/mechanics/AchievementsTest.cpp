@@ -85,6 +85,8 @@ TEST_F(AchievementsTest, ASelectionRaisesItsFlagAndAnUnlockIsCountedReportedAndK
   auto* achievements = holder->AddComponent<Achievements>();
   achievements->achievements = {japan};
   achievements->targetStats = flags;
+  achievements->selectionSources = {
+      [](std::function<void(const std::string&)> found) { return CountrySelector::onSelectCountry().Connect(std::move(found)); }};
   holder->AddComponent<AchievementsListener>()->Achievements = {japan};
   holder->SetActive(true);
   int announced = 0;

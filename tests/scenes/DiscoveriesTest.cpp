@@ -6,6 +6,7 @@
 
 #include "content/ControllerLayers.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "panels/CountryInfoPanelController.h"
 #include "globe/StaticRotation.h"
 #include "mechanics/AchievementsListener.h"
+#include "panels/SearchPanelElementView.h"
 #include "mechanics/AchievementsPanel.h"
 #include "mechanics/PrefStoreHelper.h"
 #include "mechanics/PrefStoreSaveLoadHandler.h"
@@ -76,6 +78,39 @@ class DiscoveriesTest : public testing_support::EngineTest {
     Release();
     Step(3);
   }
+  void Click(const char* object) {
+    const Vector2 at = FindObject(object)->GetComponent<RectTransform>()->ScreenRect().Center();
+    MoveTo(at);
+    Step();
+    PressAt(at);
+    Step();
+    Release();
+    Step(2);
+  }
+  // Opens the search on `tab` (its type button's object name), types `text` and picks the result
+  // `name`, as a child does with the mouse and the keyboard.
+  void Search(const char* tab, const std::string& text, const std::string& name) {
+    if (!FindObject("SearchField")) {
+      Click("SearchButton");
+      Step(20);
+    }
+    Click("Clear");
+    Click(tab);
+    Click("SearchField");
+    Input::QueueText(text);
+    Step(3);
+    for (auto* result : FindObjectsOfType<UI::Search::SearchPanelElementView>())
+      if (result->defaultElementName == name) {
+        const Vector2 at = result->Owner().GetComponent<RectTransform>()->ScreenRect().Center();
+        MoveTo(at);
+        Step();
+        PressAt(at);
+        Release();
+        Step(3);
+        return;
+      }
+    ADD_FAILURE() << "no result " << name << " for " << text;
+  }
   AbstractCanvasView* Card() { return FindObjectOfType<AchievementsListener>()->AchievemntsPopup.Get(); }
   // The picture of an achievement's row in the trophy list.
   std::string ListPicture(const char* name) {
@@ -88,19 +123,26 @@ class DiscoveriesTest : public testing_support::EngineTest {
   Subscription counting;
 };
 
-TEST_F(DiscoveriesTest, ATappedSightOrAnimalShowsItsCardTicksTheListsAndIsReportedOnce) {
-  const struct {
+TEST_F(DiscoveriesTest, ASightOrAnimalTappedOrFoundShowsItsCardTicksTheListsAndIsReportedOnce) {
+  const struct Found {
     const char* name;
     ControllerLayers::TypeLayer layer;
-    bool quick;
-  } found[] = {{"Eiffel Tower", ControllerLayers::TypeLayer::Landmarks, true},
-               {"Kangaroo", ControllerLayers::TypeLayer::Animals, false}};
+    enum { QuickTap, Tap, Search } how;
+    const char* tab;
+  } found[] = {{"Eiffel Tower", ControllerLayers::TypeLayer::Landmarks, Found::QuickTap, ""},
+               {"Kangaroo", ControllerLayers::TypeLayer::Animals, Found::Tap, ""},
+               {"Great Wall of China", ControllerLayers::TypeLayer::Landmarks, Found::Search, "SearchSights"},
+               {"Giant Panda", ControllerLayers::TypeLayer::Animals, Found::Search, "SearchAnimals"}};
   int count = 0;
   for (const auto& f : found) {
     SCOPED_TRACE(f.name);
     ShowLayer(f.layer);
     const std::string locked = ListPicture(f.name);
-    TapBadge(f.name, f.quick);
+    if (f.how == Found::Search) {
+      Search(f.tab, std::string(f.name).substr(0, 5), f.name);
+    } else {
+      TapBadge(f.name, f.how == Found::QuickTap);
+    }
     EXPECT_TRUE(Card()->IsOpen()) << "the card shows";
     EXPECT_TRUE(Card()->Owner().ActiveInHierarchy());
     EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), ++count);
