@@ -20,6 +20,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* ASSET = "Achievements";
+constexpr const char* NIGHT_MODE_FLAG = "Night mode";  // raised when night mode is switched on
 constexpr char32_t ICON_SPEAK = 0xF028, ICON_STOP = 0xF04D, ICON_TROPHY = 0xF091, ICON_LOCK = 0xF023;
 
 // A card at the top of the screen, left of the middle so that the panel it comes with (on the
@@ -108,11 +109,12 @@ void BuildList(engine::SceneObject& canvas, const AchievementsAsset& asset, Pane
 
 }  // namespace
 
-void BuildAchievements(engine::SceneObject& canvas, const PanelLinks& panels) {
+std::vector<std::shared_ptr<Achievement>> BuildAchievements(engine::SceneObject& canvas, const PanelLinks& panels,
+                                                            std::shared_ptr<NightModeInfo> nightMode) {
   const auto text = engine::Resources::LoadText(ASSET);
   if (!text) {
     engine::Log::Error("no achievements: the resource \"" + std::string(ASSET) + "\" is missing");
-    return;
+    return {};
   }
   LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
   AchievementsAsset asset;
@@ -120,7 +122,7 @@ void BuildAchievements(engine::SceneObject& canvas, const PanelLinks& panels) {
     asset = AchievementsAsset::Parse(*text, words ? words->CurrentLanguage() : "EN");
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("no achievements: the resource is broken: ") + error.what());
-    return;
+    return {};
   }
   AbstractCanvasView* popup = nullptr;
   AchievementsView* view = BuildPopup(canvas, asset.popupTitle, popup);
@@ -145,9 +147,16 @@ void BuildAchievements(engine::SceneObject& canvas, const PanelLinks& panels) {
       [opened](std::function<void(const std::string&)> found) {
         return opened ? opened->onShowPanel.Connect(std::move(found)) : engine::Subscription{};
       },
-      [](std::function<void(const std::string&)> found) { return CountrySelector::onSelectCountry().Connect(std::move(found)); }};
+      [](std::function<void(const std::string&)> found) { return CountrySelector::onSelectCountry().Connect(std::move(found)); },
+      [nightMode](std::function<void(const std::string&)> found) {
+        if (!nightMode) return engine::Subscription{};
+        return nightMode->NightmodeStateChanged.Connect([found](bool on) {
+          if (on) found(NIGHT_MODE_FLAG);
+        });
+      }};
   holder->SetActive(true);
   BuildList(canvas, asset, *panels.manager, *popup);
+  return asset.achievements;
 }
 
 }  // namespace scenes

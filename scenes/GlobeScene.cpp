@@ -295,10 +295,10 @@ void BuildGlobeMainScene() {
   const PanelLinks panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
-  BuildAchievements(canvas->Owner(), panels);
+  const auto achievements = BuildAchievements(canvas->Owner(), panels, world.nightMode);
   scenes::BuildTipBanner(canvas->Owner());
   BuildLayers(canvas->Owner(), objects, world.countries, panels);
-  BuildPopups(canvas->Owner());
+  BuildPopups(canvas->Owner(), achievements);
   BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();

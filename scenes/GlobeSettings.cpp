@@ -9,6 +9,7 @@
 #include "globe/EarthSpeedRotationController.h"
 #include "globe/SliderController.h"
 #include "scenes/LocalizedLabel.h"
+#include "mechanics/AchievementTick.h"
 #include "scenes/TasksPopupCloser.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AudioController.h"
@@ -43,6 +44,7 @@ using engine::Vector2;
 
 constexpr char32_t ICON_COG = 0xF013, ICON_CLOSE = 0xF00D, ICON_LEFT = 0xF053, ICON_RIGHT = 0xF054;
 constexpr char32_t ICON_HELP = 0xF128, ICON_TASKS = 0xF0AE, ICON_UP = 0xF077;
+constexpr char32_t ICON_CHECKED = 0xF046, ICON_UNCHECKED = 0xF096;
 constexpr char32_t ICON_SWITCH_ON = 0xF205, ICON_SWITCH_OFF = 0xF204;
 constexpr engine::Vector2 REFERENCE_RESOLUTION{1280, 720};
 constexpr float POPUP_FADE = 0.2f;
@@ -211,7 +213,7 @@ void BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthR
   AddClick(*open, AudioType::Open);
 }
 
-void BuildPopups(SceneObject& canvas) {
+void BuildPopups(SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements) {
   // The help: how to turn, zoom and choose; shown from its button, closed by ✕ or Escape.
   engine::RectTransform* help =
       ui::CreateElement("HelpPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -130}, {230, 130});
@@ -245,11 +247,22 @@ void BuildPopups(SceneObject& canvas) {
   group->blocksRaycasts = false;
   engine::RectTransform* heading = ui::CreateElement("Title", tasks->Owner(), {0, 1}, {1, 1}, {18, -42}, {-60, -10});
   ui::AddLocalizedLabel(heading->Owner(), "tasks_title", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
-  const char* goals[] = {"task_eiffel", "task_kangaroo", "task_night"};
+  // Each task and the achievement whose unlock ticks it off.
+  const std::pair<const char*, const char*> goals[] = {
+      {"task_eiffel", "Eiffel Tower"}, {"task_kangaroo", "Kangaroo"}, {"task_night", "Night mode"}};
   for (int i = 0; i < 3; ++i) {
     const float top = -52 - 42.0f * static_cast<float>(i);
     engine::RectTransform* line = ui::CreateElement("Task", tasks->Owner(), {0, 1}, {1, 1}, {18, top - 36}, {-18, top});
-    ui::AddLocalizedLabel(line->Owner(), goals[i], 17, engine::TextAnchor::MiddleLeft);
+    engine::RectTransform* box = ui::CreateElement("Tick", line->Owner(), {0, 0.5f}, {0, 0.5f}, {0, -12}, {24, 12});
+    auto* tick = box->Owner().AddComponent<AchievementTick>();
+    tick->image = ui::AddImage(box->Owner(), ui::ACCENT_COLOR, ui::Icon(ICON_UNCHECKED));
+    tick->image->raycastTarget = false;
+    tick->todoSprite = ui::Icon(ICON_UNCHECKED);
+    tick->doneSprite = ui::Icon(ICON_CHECKED);
+    for (const auto& achievement : achievements)
+      if (achievement && achievement->AchievementName() == goals[i].second) tick->achievement = achievement;
+    engine::RectTransform* words = ui::CreateElement("Text", line->Owner(), {0, 0}, {1, 1}, {34, 0}, {0, 0});
+    ui::AddLocalizedLabel(words->Owner(), goals[i].first, 17, engine::TextAnchor::MiddleLeft);
   }
   SceneObject::Create("TasksPopupCloser")->AddComponent<TasksPopupCloser>()->popup = group;
   engine::Image* expandIcon = nullptr;

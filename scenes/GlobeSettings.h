@@ -2,8 +2,12 @@
 // The settings panel, the pop-ups, the quit question, the music and the sounds of the main
 // scene, and the cover over the screen while the scenes change.
 
+#include <memory>
+#include <vector>
+
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "mechanics/Achievement.h"
 
 namespace Earth::Rotation {
 class EarthRotationModel;
@@ -15,8 +19,9 @@ namespace scenes {
 void BuildAudio();
 // The settings panel with its open button in the top row; the rotation slider turns `model`.
 void BuildSettingsPanel(engine::SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model);
-// The help pop-up and the task pop-up, with their buttons at the lower left.
-void BuildPopups(engine::SceneObject& canvas);
+// The help pop-up and the task pop-up, with their buttons at the lower left; each task is
+// ticked off once its achievement among `achievements` is unlocked.
+void BuildPopups(engine::SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements);
 // The quit question on a dialog canvas of its own.
 void BuildQuitPopup();
 // The cover kept across the scene changes until the main scene has loaded.

@@ -127,7 +127,7 @@ TEST_F(AchievementsTest, TheShippedAchievementsWatchThingsOnTheGlobe) {
     }
   }
   for (const auto& flag : AchievementsAsset::Parse(text, "EN").flags->GetRawData()) {
-    if (flag.first == "Explorer") continue;
+    if (flag.first == "Explorer" || flag.first == "Night mode") continue;  // raised by a rule, by the night switch
     EXPECT_TRUE(onTheGlobe.contains(flag.first)) << flag.first << " is on the globe";
   }
 }

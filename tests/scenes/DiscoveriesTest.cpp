@@ -18,6 +18,7 @@
 #include "globe/ZoomController.h"
 #include "panels/CountryInfoPanelController.h"
 #include "globe/StaticRotation.h"
+#include "mechanics/AchievementTick.h"
 #include "mechanics/AchievementsListener.h"
 #include "panels/SearchPanelElementView.h"
 #include "mechanics/AchievementsPanel.h"
@@ -111,6 +112,11 @@ class DiscoveriesTest : public testing_support::EngineTest {
       }
     ADD_FAILURE() << "no result " << name << " for " << text;
   }
+  // The picture of the task list's tick on line `line`.
+  char32_t TaskTick(std::size_t line) {
+    const auto ticks = FindObjectsOfType<AchievementTick>(true);
+    return line < ticks.size() ? ticks[line]->image->sprite->iconCodepoint : 0;
+  }
   AbstractCanvasView* Card() { return FindObjectOfType<AchievementsListener>()->AchievemntsPopup.Get(); }
   // The picture of an achievement's row in the trophy list.
   std::string ListPicture(const char* name) {
@@ -134,6 +140,7 @@ TEST_F(DiscoveriesTest, ASightOrAnimalTappedOrFoundShowsItsCardTicksTheListsAndI
                {"Great Wall of China", ControllerLayers::TypeLayer::Landmarks, Found::Search, "SearchSights"},
                {"Giant Panda", ControllerLayers::TypeLayer::Animals, Found::Search, "SearchAnimals"}};
   int count = 0;
+  const char32_t todo = TaskTick(0);
   for (const auto& f : found) {
     SCOPED_TRACE(f.name);
     ShowLayer(f.layer);
@@ -162,6 +169,14 @@ TEST_F(DiscoveriesTest, ASightOrAnimalTappedOrFoundShowsItsCardTicksTheListsAndI
     list->ClosePanel();
     Step(40);
   }
+  EXPECT_NE(TaskTick(0), todo) << "the Eiffel Tower's task is ticked off";
+  EXPECT_NE(TaskTick(1), todo) << "the kangaroo's";
+  EXPECT_EQ(TaskTick(2), todo) << "not night mode's";
+  Click("NightModeButton");
+  Step(3);
+  EXPECT_NE(TaskTick(2), todo) << "until it is switched on";
+  EXPECT_TRUE(Card()->IsOpen());
+  EXPECT_EQ(reports, count + 1);
 }
 
 }  // namespace
