@@ -18,13 +18,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/Speech.h"
-
 struct Mix_Chunk;
 
 namespace backend {
 
-class EspeakSpeech : public engine::Speech::Synthesizer {
+class EspeakSpeech {
  public:
   // How long the helper may stay silent (at start, or between two parts of a reading) before it
   // is taken for hung, ended, and the reading dropped.
@@ -33,15 +31,18 @@ class EspeakSpeech : public engine::Speech::Synthesizer {
   // Starts the helper and asks it, for every language, whether its voice reads the program's own
   // words; nothing is spoken when the helper or its voice data is missing (one log line).
   explicit EspeakSpeech(std::filesystem::path helper = HelperBesideProgram(), int patienceMs = PATIENCE_MS);
-  ~EspeakSpeech() override;
+  ~EspeakSpeech();
 
   // The helper's place: beside the running program.
   static std::filesystem::path HelperBesideProgram();
   bool IsReady() const { return sampleRate_ > 0; }
-  bool HasVoice(const std::string& languageCode) const override;
-  void Speak(const std::string& text, const std::string& languageCode, float rate, float volume) override;
-  void Stop() override;
-  bool IsSpeaking() const override;
+  // Whether a voice reads the language's own words (a code of the lists: "EN", "CN", "NB", …).
+  bool HasVoice(const std::string& languageCode) const;
+  // Starts reading the text, stopping what was being read; returns at once. `rate` 1 is the
+  // voice's own speed, 0.5 half of it; `volume` 0–1.
+  void Speak(const std::string& text, const std::string& languageCode, float rate, float volume);
+  void Stop();
+  bool IsSpeaking() const;
   // Once a frame on the main thread: starts what has been synthesized, frees what has played.
   void Update();
 

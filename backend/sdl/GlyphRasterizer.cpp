@@ -93,4 +93,16 @@ GlyphBitmap GlyphRasterizer::Rasterize(int faceIndex, std::uint32_t glyph, int p
   return out;
 }
 
+bool GlyphRasterizer::Find(char32_t character, int& face, std::uint32_t& glyph) const {
+  for (int i = 0; i < static_cast<int>(impl_->faces.size()); ++i) {
+    const FT_Face opened = impl_->Open(i);
+    const FT_UInt index = opened ? FT_Get_Char_Index(opened, character) : 0;
+    if (index == 0) continue;
+    face = i;
+    glyph = index;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace backend

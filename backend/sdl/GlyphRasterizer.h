@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/text/TextShaper.h"
+#include "engine/text/FontFace.h"
 
 namespace backend {
 
@@ -26,6 +26,8 @@ class GlyphRasterizer {
 
   // The glyph of the face (an index into the layout's faces); empty when it cannot be drawn.
   GlyphBitmap Rasterize(int face, std::uint32_t glyph, int pixelSize) const;
+  // The first face that has the character, and its glyph there; false when none has it.
+  bool Find(char32_t character, int& face, std::uint32_t& glyph) const;
 
  private:
   struct Impl;

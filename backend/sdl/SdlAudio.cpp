@@ -7,8 +7,6 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/audio/AudioSource.h"
 
 namespace backend {
 namespace {
@@ -41,44 +39,61 @@ Mix_Chunk* SdlAudio::Clip(const std::string& path) {
   return clips_[path] = chunk;
 }
 
-void SdlAudio::Follow(engine::AudioSource& source, Voice& voice) {
-  for (const auto& shot : source.TakeOneShots())
-    if (Mix_Chunk* chunk = Clip(shot.clip.path)) {
-      const int channel = Mix_PlayChannel(-1, chunk, 0);
-      if (channel >= 0) Mix_Volume(channel, MixVolume(shot.volume));
+void SdlAudio::Halt(std::uint64_t source) {
+  const auto voice = voices_.find(source);
+  if (voice == voices_.end()) return;
+  Mix_HaltChannel(voice->second.channel);
+  voices_.erase(voice);
+}
+
+void SdlAudio::Play(const std::vector<engine::AudioCommand>& commands) {
+  if (!open_) return;
+  using Kind = engine::AudioCommand::Kind;
+  for (const engine::AudioCommand& c : commands) {
+    const auto voice = voices_.find(c.source);
+    const int channel = voice == voices_.end() ? -1 : voice->second.channel;
+    switch (c.kind) {
+      case Kind::OneShot:
+        if (Mix_Chunk* chunk = Clip(c.clip)) {
+          const int shot = Mix_PlayChannel(-1, chunk, 0);
+          if (shot >= 0) Mix_Volume(shot, MixVolume(c.volume));
+        }
+        break;
+      case Kind::Play:
+        Halt(c.source);
+        if (Mix_Chunk* chunk = Clip(c.clip)) {
+          const int playing = Mix_PlayChannel(-1, chunk, c.loop ? -1 : 0);
+          if (playing < 0) break;
+          Mix_Volume(playing, MixVolume(c.volume));
+          voices_[c.source] = {playing, false};
+        }
+        break;
+      case Kind::Stop: Halt(c.source); break;
+      case Kind::Volume:
+        if (channel >= 0) Mix_Volume(channel, MixVolume(c.volume));
+        break;
+      case Kind::Pause:
+      case Kind::Resume:
+        if (channel < 0) break;
+        voice->second.paused = c.kind == Kind::Pause;
+        voice->second.paused ? Mix_Pause(channel) : Mix_Resume(channel);
+        break;
     }
-  if (source.PlayCount() != voice.playCount) {
-    voice.playCount = source.PlayCount();
-    if (voice.channel >= 0) Mix_HaltChannel(voice.channel);
-    voice.channel = -1;
-    if (source.IsPlaying())
-      if (Mix_Chunk* chunk = Clip(source.clip.path)) voice.channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
   }
-  if (voice.channel < 0) return;
-  Mix_Volume(voice.channel, MixVolume(source.volume));
-  if (source.IsPaused() != voice.paused) {
-    voice.paused = source.IsPaused();
-    voice.paused ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
-  }
-  if (!voice.paused && !Mix_Playing(voice.channel)) {
-    voice.channel = -1;
-    source.MarkFinished();
+}
+
+void SdlAudio::TakeFinished(std::vector<std::uint64_t>& out) {
+  out.clear();
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    if (it->second.paused || Mix_Playing(it->second.channel)) {
+      ++it;
+      continue;
+    }
+    out.push_back(it->first);
+    it = voices_.erase(it);
   }
 }
 
 bool SdlAudio::IsPlaying() const { return open_ && Mix_Playing(-1) > 0; }
-
-void SdlAudio::Update() {
-  if (!open_) return;
-  std::map<const engine::AudioSource*, Voice> alive;
-  for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>(true)) {
-    Voice& voice = voices_[source];
-    Follow(*source, voice);
-    alive[source] = voice;
-  }
-  for (auto& [source, voice] : voices_)
-    if (!alive.contains(source) && voice.channel >= 0) Mix_HaltChannel(voice.channel);
-  voices_ = std::move(alive);
-}
 
 }  // namespace backend

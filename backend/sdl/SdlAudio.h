@@ -1,14 +1,14 @@
 #pragma once
-// Plays what the audio sources of the loaded scenes ask for, through SDL_mixer. Without an
-// audio device it stays silent and the sources behave the same.
+// Plays the engine's audio commands through SDL_mixer. Without an audio device it stays silent
+// and the sources behave the same.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
-namespace engine {
-class AudioSource;
-}
+#include "engine/audio/AudioCommand.h"
 
 struct Mix_Chunk;
 
@@ -19,24 +19,25 @@ class SdlAudio {
   explicit SdlAudio(std::filesystem::path assetsRoot);
   ~SdlAudio();
   bool IsOpen() const { return open_; }
-  // Follows every audio source once per frame.
-  void Update();
+  // Carries out a frame's commands, in order.
+  void Play(const std::vector<engine::AudioCommand>& commands);
+  // Puts in `out` the sources whose clip has ended by itself since the last call.
+  void TakeFinished(std::vector<std::uint64_t>& out);
   // True while a sound plays: its end changes what its source reports.
   bool IsPlaying() const;
 
  private:
   struct Voice {
     int channel = -1;
-    unsigned long long playCount = 0;
     bool paused = false;
   };
   Mix_Chunk* Clip(const std::string& path);
-  void Follow(engine::AudioSource& source, Voice& voice);
+  void Halt(std::uint64_t source);
 
   std::filesystem::path root_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> clips_;
-  std::map<const engine::AudioSource*, Voice> voices_;
+  std::map<std::uint64_t, Voice> voices_;  // by source id
 };
 
 }  // namespace backend

@@ -16,11 +16,9 @@
 #include "backend/sdl/EspeakSpeech.h"
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/SdlAudio.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
+#include "engine/Frame.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
 
 namespace backend {
 namespace {
@@ -106,17 +104,18 @@ engine::Vector2 ToPixels(SDL_Window* window, int x, int y) {
   return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
 }
 
-void UpdateScreen(SDL_Window* window) {
+void ReadSurface(SDL_Window* window, engine::FrameInput& input) {
   int pw = 1, ph = 1, w = 1, h = 1;
   SDL_GL_GetDrawableSize(window, &pw, &ph);
   SDL_GetWindowSize(window, &w, &h);
-  engine::Screen::SetSize(pw, ph);
+  input.width = pw;
+  input.height = ph;
   // High-density displays get larger interface units.
-  engine::Screen::SetDpi(engine::Screen::DEFAULT_DPI * static_cast<float>(pw) / static_cast<float>(std::max(1, w)));
+  input.dpi = engine::Screen::DEFAULT_DPI * static_cast<float>(pw) / static_cast<float>(std::max(1, w));
 }
 
-void ListResolutions(SDL_Window* window) {
-  std::vector<engine::Screen::Resolution> modes;
+void ListResolutions(SDL_Window* window, std::vector<engine::Screen::Resolution>& modes) {
+  modes.clear();
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
     SDL_DisplayMode mode;
@@ -124,13 +123,11 @@ void ListResolutions(SDL_Window* window) {
     const engine::Screen::Resolution r{mode.w, mode.h, mode.refresh_rate};
     if (std::find(modes.begin(), modes.end(), r) == modes.end()) modes.push_back(r);
   }
-  engine::Screen::SetResolutions(std::move(modes));
 }
 
-void ApplyResolutionRequest(SDL_Window* window) {
-  const auto request = engine::Screen::TakeResolutionRequest();
-  if (!request) return;
-  const auto& [size, fullScreen] = *request;
+void ApplyResolution(SDL_Window* window, const std::pair<engine::Screen::Resolution, bool>& request,
+                     engine::FrameInput& input) {
+  const auto& [size, fullScreen] = request;
   if (fullScreen) {
     SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, size.width, size.height, 0, nullptr}, closest;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
@@ -140,61 +137,84 @@ void ApplyResolutionRequest(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, size.width, size.height);
   }
-  engine::Screen::SetFullScreenState((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
-  UpdateScreen(window);
+  input.fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  ReadSurface(window, input);
 }
 
-// Takes in the window's events; true when the window's picture was lost (it was uncovered).
-bool Pump(SDL_Window* window) {
-  bool exposed = false;
-  ApplyResolutionRequest(window);
+engine::InputEvent Event(engine::InputEventKind kind, bool on = false) {
+  engine::InputEvent e;
+  e.kind = kind;
+  e.on = on;
+  return e;
+}
+
+// Takes in the window's events.
+void Pump(SDL_Window* window, engine::FrameInput& input) {
+  using Kind = engine::InputEventKind;
+  auto& events = input.events;
+  events.clear();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: engine::Application::Quit(0); break;
+      case SDL_QUIT: events.push_back(Event(Kind::Quit)); break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) engine::Input::QueuePointer(ToPixels(window, e.motion.x, e.motion.y));
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        events.push_back(Event(Kind::Pointer));
+        events.back().position = ToPixels(window, e.motion.x, e.motion.y);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as fingers
-        engine::Input::QueuePointer(ToPixels(window, e.button.x, e.button.y));
-        engine::Input::QueueButton(e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2,
-                                   e.type == SDL_MOUSEBUTTONDOWN);
+        events.push_back(Event(Kind::Pointer));
+        events.back().position = ToPixels(window, e.button.x, e.button.y);
+        events.push_back(Event(Kind::Button, e.type == SDL_MOUSEBUTTONDOWN));
+        events.back().index = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
         break;
-      case SDL_MOUSEWHEEL: engine::Input::QueueWheel({e.wheel.preciseX, e.wheel.preciseY}); break;
+      case SDL_MOUSEWHEEL:
+        events.push_back(Event(Kind::Wheel));
+        events.back().position = {e.wheel.preciseX, e.wheel.preciseY};
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        const engine::Vector2 at{e.tfinger.x * static_cast<float>(engine::Screen::Width()),
-                                 (1 - e.tfinger.y) * static_cast<float>(engine::Screen::Height())};
-        const engine::TouchPhase phase = e.type == SDL_FINGERDOWN  ? engine::TouchPhase::Began
-                                         : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
-                                                                  : engine::TouchPhase::Moved;
-        engine::Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase, at);
+      case SDL_FINGERUP:
+        events.push_back(Event(Kind::Touch));
+        events.back().index = static_cast<int>(e.tfinger.fingerId);
+        events.back().phase = e.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
+                              : e.type == SDL_FINGERUP ? engine::TouchPhase::Ended
+                                                       : engine::TouchPhase::Moved;
+        events.back().position = {e.tfinger.x * static_cast<float>(input.width),
+                                  (1 - e.tfinger.y) * static_cast<float>(input.height)};
         break;
-      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (auto key = KeyOf(e.key.keysym.sym)) engine::Input::QueueKey(*key, e.type == SDL_KEYDOWN);
+        if (auto key = KeyOf(e.key.keysym.sym)) {
+          events.push_back(Event(Kind::Key, e.type == SDL_KEYDOWN));
+          events.back().key = *key;
+        }
         break;
-      case SDL_TEXTINPUT: engine::Input::QueueText(e.text.text); break;
-      case SDL_TEXTEDITING: engine::Input::QueueComposition(e.edit.text); break;
+      case SDL_TEXTINPUT:
+      case SDL_TEXTEDITING:
+        events.push_back(Event(e.type == SDL_TEXTINPUT ? Kind::Text : Kind::Composition));
+        events.back().text = e.type == SDL_TEXTINPUT ? e.text.text : e.edit.text;
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(window); break;
-          case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: engine::Application::NotifyFocus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: engine::Application::NotifyFocus(false); break;
-          case SDL_WINDOWEVENT_MINIMIZED: engine::Application::NotifyPause(true); break;
-          case SDL_WINDOWEVENT_RESTORED: engine::Application::NotifyPause(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: ReadSurface(window, input); break;
+          case SDL_WINDOWEVENT_EXPOSED: input.exposed = true; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            events.push_back(Event(Kind::Focus, e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_RESTORED:
+            events.push_back(Event(Kind::Pause, e.window.event == SDL_WINDOWEVENT_MINIMIZED));
+            break;
           default: break;
         }
         break;
       default: break;
     }
   }
-  return exposed;
 }
 
 // Waits for input or for the seconds to pass.
@@ -202,6 +222,95 @@ void Rest(bool headless, double seconds) {
   // NOTE: the offscreen driver has no input to wait on (SDL would poll it every millisecond).
   if (headless) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   else SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+// Plays the frame's speech requests, in order.
+void Speak(EspeakSpeech& speech, const std::vector<engine::SpeechRequest>& requests) {
+  for (const engine::SpeechRequest& r : requests) {
+    if (r.text.empty()) speech.Stop();
+    else speech.Speak(r.text, r.language, r.rate, r.volume);
+  }
+}
+
+// What the frame's output asks of the window, the sound and the voice; true when a picture was shown.
+bool Carry(const engine::FrameOutput& out, SDL_Window* window, GlRenderer& renderer, SdlAudio* audio,
+           EspeakSpeech* speech, engine::FrameInput& input) {
+  const bool drew = renderer.Render(out.picture, *out.faces, out.picturesAhead);
+  if (audio) audio->Play(out.audio);
+  if (speech) {
+    Speak(*speech, out.speech);
+    speech->Update();
+  }
+  if (out.resolution) ApplyResolution(window, *out.resolution, input);
+  return drew;
+}
+
+// What the sound, the voice and the renderer are still doing, for the next frame's input.
+void ReadBackend(engine::FrameInput& input, SdlAudio* audio, const EspeakSpeech* speech, const GlRenderer& renderer) {
+  if (audio) audio->TakeFinished(input.finishedSources);
+  input.speaking = speech && speech->IsSpeaking();
+  input.sounding = (audio && audio->IsPlaying()) || input.speaking;
+  input.loading = renderer.Loading();
+}
+
+void Count(PlatformStats& stats, int frame, bool drew, PlatformStats::Clock::time_point start,
+           const GlRenderer& renderer) {
+  stats.CountFrame(drew, start);
+  stats.meshesOnGpu = renderer.MeshesOnGpu();
+  if (stats.warmedUpFrame < 0 && renderer.WarmedUpAt() >= 0) stats.warmedUpFrame = frame;
+  stats.picturesDecodedOnDemand = renderer.PicturesDecodedOnDemand();
+}
+
+int RunFrames(SDL_Window* window, const PlatformOptions& options, PlatformStats* stats) {
+  engine::FrameInput input;
+  ReadSurface(window, input);
+  ListResolutions(window, input.displayModes);
+  GlRenderer renderer(options.assetsRoot);
+  // Without a window there is nobody to listen: headless runs stay silent.
+  std::unique_ptr<SdlAudio> audio = options.headless ? nullptr : std::make_unique<SdlAudio>(options.assetsRoot);
+  // Speech plays through the mixer, so only with a sound device; the engine's silent one serves otherwise.
+  std::unique_ptr<EspeakSpeech> speech;
+  if (audio && audio->IsOpen()) speech = std::make_unique<EspeakSpeech>();
+  if (speech && !speech->IsReady()) speech.reset();
+  engine::FrameLoopOptions loopOptions;
+  loopOptions.rests = options.frames < 0;
+  loopOptions.paced = !options.unpaced;
+  loopOptions.displayPaces = !options.headless;
+  if (speech) loopOptions.voices = [voice = speech.get()](const std::string& code) { return voice->HasVoice(code); };
+  engine::FrameLoop loop(std::move(loopOptions));
+
+  using Clock = PlatformStats::Clock;
+  const auto begin = Clock::now();
+  auto at = [begin](double seconds) {
+    return begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  double notBefore = 0;
+  int exitCode = 0;
+  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+    const auto passStart = Clock::now();
+    Pump(window, input);
+    ReadBackend(input, audio.get(), speech.get(), renderer);
+    std::this_thread::sleep_until(at(notBefore));
+    input.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    const engine::FrameOutput& out = loop.Step(input);
+    input.exposed = false;
+    const bool drew = Carry(out, window, renderer, audio.get(), speech.get(), input);
+    if (drew) SDL_GL_SwapWindow(window);
+    // NOTE: a window's swap waits for its picture; the offscreen one does not, and the software
+    // driver then holds up to four frames' work at once (60 MiB here). Headless frames end as a
+    // window's do.
+    if (drew && options.headless) glFinish();
+    if (stats) Count(*stats, frame, drew, passStart, renderer);
+    exitCode = out.exitCode;
+    if (out.quit) break;
+    if (out.restSeconds > 0) Rest(options.headless, out.restSeconds);
+    notBefore = out.notBefore;
+  }
+  if (options.screenshot.empty()) return exitCode;
+  const engine::FrameOutput& last = loop.Redraw();
+  renderer.Render(last.picture, *last.faces, last.picturesAhead);
+  const bool saved = renderer.SaveScreenshot(options.screenshot);
+  return saved || exitCode != 0 ? exitCode : 4;
 }
 
 }  // namespace
@@ -245,73 +354,7 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   }
   SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
   if (!options.headless) SDL_StartTextInput();
-  UpdateScreen(w.window);
-  ListResolutions(w.window);
-
-  int exitCode = 0;
-  {
-    GlRenderer renderer(options.assetsRoot);
-    // Without a window there is nobody to listen: headless runs stay silent.
-    std::unique_ptr<SdlAudio> audio = options.headless ? nullptr : std::make_unique<SdlAudio>(options.assetsRoot);
-    // Speech plays through the mixer, so only with a sound device; the silent engine serves otherwise.
-    std::shared_ptr<EspeakSpeech> speech;
-    if (audio && audio->IsOpen()) {
-      speech = std::make_shared<EspeakSpeech>();
-      if (speech->IsReady()) engine::Speech::Install(speech);
-    }
-    bool drew = false;
-    // An uncovered window has lost its picture: the next frame is drawn even when nothing changed.
-    bool exposed = false;
-    auto render = engine::Application::RenderPhase().Connect([&] {
-      drew = renderer.Render(exposed);
-      exposed = false;
-    });
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 0; (options.frames < 0 || frame < options.frames) && !engine::Application::IsQuitRequested();
-         ++frame) {
-      const auto passStart = Clock::now();
-      exposed |= Pump(w.window);
-      const int rate = engine::Time::TargetFrameRate();
-      if (!options.unpaced && (rate > 0 || options.headless)) {
-        const auto period = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
-        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(period));
-      }
-      const auto now = Clock::now();
-      engine::Application::RunFrame(std::chrono::duration<double>(now - last).count());
-      last = now;
-      if (audio) audio->Update();
-      if (speech) speech->Update();
-      if (drew) SDL_GL_SwapWindow(w.window);
-      // NOTE: a window's swap waits for its picture; the offscreen one does not, and the software
-      // driver then holds up to four frames' work at once (60 MiB here). Headless frames end as a
-      // window's do.
-      if (drew && options.headless) glFinish();
-      if (stats) {
-        stats->CountFrame(drew, passStart);
-        stats->meshesOnGpu = renderer.MeshesOnGpu();
-        if (stats->warmedUpFrame < 0 && renderer.WarmedUpAt() >= 0) stats->warmedUpFrame = frame;
-        stats->picturesDecodedOnDemand = renderer.PicturesDecodedOnDemand();
-      }
-      const bool sounding = (audio && audio->IsPlaying()) || (speech && speech->IsSpeaking());
-      const double rest = options.frames < 0 && renderer.Settled() && !sounding
-                              ? std::min<double>(engine::Application::SecondsUntilDue(), engine::Time::MAX_FRAME_TIME)
-                              : 0;
-      if (rest > 0) {
-        Rest(options.headless, rest);
-      } else if (!drew && !options.headless && rate <= 0) {
-        // A frame that changed too little to draw: wait for the next beat instead of spinning.
-        std::this_thread::sleep_for(std::chrono::milliseconds(8));
-      }
-    }
-    engine::Speech::Install(nullptr);
-    exitCode = engine::Application::ExitCode();
-    if (!options.screenshot.empty()) {
-      renderer.Render(true);
-      if (!renderer.SaveScreenshot(options.screenshot)) exitCode = exitCode ? exitCode : 4;
-    }
-  }
-  return exitCode;
+  return RunFrames(w.window, options, stats);
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
 // The window and the loop: an SDL2 window with an OpenGL 3.3 context (the offscreen driver
-// when headless), input into the engine, the renderer on each frame, audio, and the screenshot.
+// when headless) driving the engine's frames, their input in and their picture, sound and
+// speech out, and the screenshot.
 
 #include <chrono>
 #include <cstddef>
@@ -39,10 +40,8 @@ struct PlatformStats {
 };
 
 // Runs the engine's frames in a window until quit (or for `frames` frames); returns the exit
-// code. Returns 3 with a message when no window can be made. Run until quit, the loop rests
-// once the picture has settled and nothing is due (no frames are run while it rests): it wakes
-// for input, for the next due routine, and after at most the longest frame, so game time keeps
-// pace with real time.
+// code. Returns 3 with a message when no window can be made. Between frames it rests as long as
+// the engine's frame loop allows, waking early for input.
 int RunWithWindow(const PlatformOptions& options, PlatformStats* stats = nullptr);
 
 }  // namespace backend

@@ -5,7 +5,16 @@
 #include <memory>
 #include <string>
 
-namespace engine::Speech {
+namespace engine {
+
+// Reading a text aloud (stopping what was being read), or only stopping when the text is empty.
+struct SpeechRequest {
+  std::string text, language;
+  float rate = 1, volume = 1;
+  bool operator==(const SpeechRequest&) const = default;
+};
+
+namespace Speech {
 
 class Synthesizer {
  public:
@@ -36,4 +45,5 @@ class SilentSynthesizer : public Synthesizer {
 Synthesizer& Current();
 void Install(std::shared_ptr<Synthesizer> synthesizer);
 
-}  // namespace engine::Speech
+}  // namespace Speech
+}  // namespace engine

@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/FontFace.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace engine {
-
-// A face as found on the system: what the backend opens to rasterize its glyphs.
-struct FontFace {
-  std::string family;
-  std::string file;
-  int index = 0;  // face within the file
-};
 
 class TextShaper : public TextMeasurer {
  public:
