@@ -35,10 +35,7 @@ void ButtonChangeLayer::Change() {
       other->isActive = false;
       other->Change();
     }
-    if (!isPreviewActive)
-      for (const auto& panel : infoPanels)
-        if (panel) panel->ClosePanel();
-    if (searchButton) searchButton->ChangeSearchType();
+    onShow.Raise(!isPreviewActive);
   }
   onChangeLayer.Raise(isActive);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A layer button: a press shows its layer, the other buttons of the row turn off, like radio
-// buttons, the search switches to the layer's kind and a newly shown layer closes the panels.
+// A layer button: a press shows its layer and the other buttons of the row turn off, like radio
+// buttons; it tells whether the layer is newly shown, for the panels and the search above it.
 
 #include <vector>
 
@@ -8,8 +8,6 @@
 #include "engine/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "panels/AbstractInfoPanelController.h"
-#include "panels/SearchTypeButton.h"
 
 class ButtonChangeLayer : public engine::Component {
  public:
@@ -19,11 +17,8 @@ class ButtonChangeLayer : public engine::Component {
   bool isStartActive = false;
   bool isBlocked = false;  // presses do nothing
   std::vector<engine::Ref<ButtonChangeLayer>> anotherButton = std::vector<engine::Ref<ButtonChangeLayer>>(3);
-  // Closed when this layer is newly shown.
-  std::vector<engine::Ref<AbstractInfoPanelController>> infoPanels =
-      std::vector<engine::Ref<AbstractInfoPanelController>>(3);
-  // The search type of this layer; a layer without a search leaves the search as it is.
-  engine::Ref<UI::Search::SearchTypeButton> searchButton;
+  // Raised when a change leaves this layer shown: true when it was hidden before.
+  engine::Event<bool> onShow;
   // Raised after every change with the new shown state.
   engine::Event<bool> onChangeLayer;
   bool isActive = false;

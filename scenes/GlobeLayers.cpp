@@ -70,10 +70,16 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
   button->onImage = ui::Icon(ICON_DOT_ON);
   button->offImage = ui::Icon(ICON_DOT_OFF);
   button->isStartActive = index == 0;
-  button->infoPanels = {panels.sights, panels.animals, panels.country};
-  // The sights and the animals have a search of their own (the second and third type).
-  if (index < 2 && static_cast<std::size_t>(index + 1) < panels.searchTypes.size())
-    button->searchButton = panels.searchTypes[index + 1];
+  // A newly shown layer closes the panels; the sights and the animals have a search of their own
+  // (the second and third type), which follows their layer.
+  engine::Ref<UI::Search::SearchTypeButton> search;
+  if (index < 2 && static_cast<std::size_t>(index + 1) < panels.searchTypes.size()) search = panels.searchTypes[index + 1];
+  button->onShow.Subscribe([infoPanels = std::array{panels.sights, panels.animals, panels.country}, search](bool newly) {
+    if (newly)
+      for (const auto& panel : infoPanels)
+        if (panel) panel->ClosePanel();
+    if (search) search->ChangeSearchType();
+  });
   if (index == 0) return button;
 
   // Every layer after the sights is new: a mark over the button's corner until it is pressed.

@@ -17,8 +17,6 @@
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
 #include "localization/Localizator.h"
-#include "panels/SearchTypeButton.h"
-#include "panels/SearchTypeController.h"
 #include "tests/harness/EngineTest.h"
 
 using namespace engine;
@@ -83,10 +81,12 @@ class LayerButtonsTest : public testing_support::EngineTest {
 TEST_F(LayerButtonsTest, OneLayerIsShownAtATimeAndTheButtonsFollow) {
   BuildRow();
   Step();
-  std::vector<std::pair<int, bool>> changes;
+  std::vector<std::pair<int, bool>> changes, shows;
   std::vector<Subscription> listening;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     listening.push_back(buttons[i]->onChangeLayer.Connect([&changes, i](bool shown) { changes.push_back({i, shown}); }));
+    listening.push_back(buttons[i]->onShow.Connect([&shows, i](bool newly) { shows.push_back({i, newly}); }));
+  }
   struct Case {
     int press;
     bool wasShown;  // the pressed layer was shown already
@@ -101,6 +101,9 @@ TEST_F(LayerButtonsTest, OneLayerIsShownAtATimeAndTheButtonsFollow) {
       EXPECT_EQ(buttons[i]->image->sprite, i == shown ? on : off);
     }
     EXPECT_EQ(buttons[shown]->isPreviewActive, c.wasShown) << c.press;
+    if (c.press >= 0) {
+      EXPECT_EQ(shows.back(), std::make_pair(c.press, !c.wasShown)) << "pressing " << c.press;
+    }
   }
   // The last press (the sights after the flora): every other button reports false, the sights true.
   ASSERT_GE(changes.size(), 4u);
@@ -114,45 +117,6 @@ TEST_F(LayerButtonsTest, ABlockedButtonIgnoresPresses) {
   Step();
   Press(2);
   EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, false, false}));
-}
-
-// A panel that counts how often it is closed.
-class CountingPanel : public AbstractInfoPanelController {
- public:
-  void ShowPanel(const std::string&) override {}
-  void ClosePanel() override { ++closed; }
-  int closed = 0;
-};
-
-TEST_F(LayerButtonsTest, ANewlyShownLayerClosesThePanelsAndTheSearchFollowsIt) {
-  BuildRow();
-  auto* panel = SceneObject::Create("Panel")->AddComponent<CountingPanel>();
-  auto* types = SceneObject::Create("SearchTypes")->AddComponent<UI::Search::SearchTypeController>();
-  using UI::Search::SearchType;
-  const SearchType searches[] = {SearchType::Objects, SearchType::Animals};
-  for (int i = 0; i < 2; ++i) {
-    SceneObject* object = SceneObject::Create("SearchType");
-    object->AddComponent<Button>();
-    auto* search = object->AddComponent<UI::Search::SearchTypeButton>();
-    search->searchType = searches[i];
-    search->searchTypeController = types;
-    buttons[i]->searchButton = search;
-  }
-  for (ButtonChangeLayer* b : buttons) b->infoPanels = {panel};
-  Step();
-  types->SetSearchType(SearchType::Country);
-  struct Case {
-    int press;
-    int closed;          // closings so far
-    SearchType search;   // the current search type after the press
-  };
-  const Case cases[] = {{1, 1, SearchType::Animals}, {1, 1, SearchType::Animals}, {0, 2, SearchType::Objects},
-                        {3, 3, SearchType::Objects}};  // the flora have no search of their own
-  for (const Case& c : cases) {
-    Press(c.press);
-    EXPECT_EQ(panel->closed, c.closed) << "after pressing " << c.press;
-    EXPECT_EQ(types->currentSearchType, c.search) << "after pressing " << c.press;
-  }
 }
 
 class CheckboxesTest : public LayerButtonsTest {

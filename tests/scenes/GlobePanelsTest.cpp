@@ -1,6 +1,11 @@
 // The panels in the main scene: a tap on a bare country opens its panel, a drag does not; the
-// settings turn their speakers off and set how fast they read.
+// settings turn their speakers off and set how fast they read; a newly shown layer closes the open
+// panel and the search follows it.
 
+#include <map>
+
+#include "content/ButtonChangeLayer.h"
+#include "content/ControllerLayers.h"
 #include "content/WorldAsset.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -17,6 +22,7 @@
 #include "globe/StaticRotation.h"
 #include "panels/ClickOnCountry.h"
 #include "panels/CountryInfoPanelController.h"
+#include "panels/SearchTypeController.h"
 #include "scenes/GlobeScene.h"
 #include "tests/harness/EngineTest.h"
 #include "ui/ReadAloudButton.h"
@@ -119,6 +125,36 @@ TEST_F(GlobePanelsTest, TheReadAloudSettingsDimWhereNoVoiceSpeaks) {
     EXPECT_EQ(CanvasGroup::IsInteractable(*FindObject("ReadAloudSwitch")), pressable) << language;
   }
   Speech::Install(nullptr);
+}
+
+// A newly shown layer closes the open panel; the sights and the animals switch the search to
+// their kind, the other layers leave it as it is.
+TEST_F(GlobePanelsTest, ANewlyShownLayerClosesTheOpenPanelAndTheSearchFollowsIt) {
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+  SceneManager::LoadScene(0);
+  Step(3);
+  using Type = ControllerLayers::TypeLayer;
+  using UI::Search::SearchType;
+  std::map<Type, ButtonChangeLayer*> buttons;
+  for (ButtonChangeLayer* button : FindObjectsOfType<ButtonChangeLayer>(true)) buttons[button->typeLayer] = button;
+  ASSERT_EQ(buttons.size(), 4u);
+  auto* panel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true);
+  auto* types = FindObjectOfType<UI::Search::SearchTypeController>(true);
+  types->SetSearchType(SearchType::Country);
+  struct Case {
+    Type press;
+    bool closes;
+    SearchType search;  // after the press
+  };
+  for (const Case& c : {Case{Type::Animals, true, SearchType::Animals}, {Type::Animals, false, SearchType::Animals},
+                        {Type::Landmarks, true, SearchType::Objects}, {Type::Flora, true, SearchType::Objects}}) {
+    panel->ShowPanel("France");
+    buttons[c.press]->button->Press();
+    EXPECT_EQ(panel->countryInfoPanel->IsOpen(), !c.closes) << ControllerLayers::Name(c.press);
+    EXPECT_EQ(types->currentSearchType, c.search) << ControllerLayers::Name(c.press);
+  }
 }
 
 }  // namespace
