@@ -42,6 +42,7 @@
 #include "scenes/GlobePanels.h"
 #include "scenes/GlobeSettings.h"
 #include "scenes/DesktopWindows.h"
+#include "services/analytics/AnalyticsUsageReports.h"
 #include "services/analytics/EventLogger.h"
 #include "services/rateus/ControllerRateUs.h"
 #include "services/rateus/RateUs.h"
@@ -273,6 +274,7 @@ void BuildGlobeMainScene() {
   SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>();
   SceneObject::Create("ServerInfoController")->AddComponent<ServerControl::ServerInfoController>()->useReleaseUrl = true;
   SceneObject::Create("EventLogger")->AddComponent<Analytics::EventLogger>();
+  UsageReports::Install(std::make_shared<Analytics::AnalyticsUsageReports>());
   SceneObject* app = SceneObject::Create("Application");
   app->AddComponent<SessionsCounter>();
   app->AddComponent<SetTargetFPS>();

@@ -1,6 +1,6 @@
 #include "ui/SettingsPanelController.h"
 
-#include "services/analytics/EventLogger.h"
+#include "ui/UsageReports.h"
 
 namespace {
 engine::Screen::Resolution ScreenNow() { return {engine::Screen::Width(), engine::Screen::Height(), 0}; }
@@ -24,5 +24,5 @@ void SettingsPanelController::ReportResolution() {
   const engine::Screen::Resolution now = ScreenNow();
   if (now.width == resolution.width && now.height == resolution.height) return;
   resolution = now;
-  if (Analytics::EventLogger::Instance()) Analytics::EventLogger::LogEvent(Analytics::EventLogger::SCREEN_PROPERTIES);
+  if (UsageReports* reports = UsageReports::Installed()) reports->ScreenChanged();
 }

@@ -3,8 +3,8 @@
 #include "app/QuitManager.h"
 #include "engine/PerRun.h"
 #include "engine/SceneObject.h"
-#include "services/analytics/EventManager.h"
 #include "ui/EscapeOrder.h"
+#include "ui/UsageReports.h"
 
 namespace {
 struct Events {
@@ -30,7 +30,7 @@ void ViewPopup::Show() {
   Owner().SetActive(true);
   EscapeOrder::Opened(*this);
   if (settingsPanelAnimator) settingsPanelAnimator->SetBool(ANIMATOR_ACTIVE_KEY, true);
-  Report(NAME_EVENT_SHOW_POPUP);
+  Report(true);
 }
 
 void ViewPopup::Close() {
@@ -38,9 +38,9 @@ void ViewPopup::Close() {
   EscapeOrder::Closed(*this);
   if (settingsPanelAnimator) settingsPanelAnimator->SetBool(ANIMATOR_ACTIVE_KEY, false);
   Owner().SetActive(false);
-  Report(NAME_EVENT_CLOSE_POPUP);
+  Report(false);
 }
 
-void ViewPopup::Report(const char* value) {
-  AnalyticsManager::EventManager::LogEventWithData(EVENT, {{KEY_EVENT, value}});
+void ViewPopup::Report(bool shown) {
+  if (UsageReports* reports = UsageReports::Installed()) reports->Popup(shown);
 }

@@ -4,7 +4,7 @@
 #include "engine/Event.h"
 #include "engine/ui/Animator.h"
 
-// A pop-up panel: shown and closed with its animator, each reported to analytics. It closes
+// A pop-up panel: shown and closed with its animator, each told to the usage reports. It closes
 // itself when created, and Escape closes it when it is the top-most open panel.
 class ViewPopup : public engine::Component {
  public:
@@ -25,5 +25,5 @@ class ViewPopup : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static void Report(const char* value);
+  static void Report(bool shown);
 };

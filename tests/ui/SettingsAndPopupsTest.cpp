@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "services/analytics/AnalyticsUsageReports.h"
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/NativeBridge.h"
@@ -33,6 +34,7 @@ class SettingsAndPopupsTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     plugin_ = testing_support::RecordingPlugin::Install(AnalyticsManager::AndroidBridge::PLUGIN_CLASS);
     AnalyticsManager::NativeBridge::Use(std::make_unique<AnalyticsManager::AndroidBridge>());
+    UsageReports::Install(std::make_shared<Analytics::AnalyticsUsageReports>());
     Step();
     base_ = plugin_->Calls().size();
   }
