@@ -5,6 +5,7 @@
 #include "app/LumoLoggerConsole.h"
 #include "config/GCCconfigsHandler.h"
 #include "config/LumoParseJsonConfig.h"
+#include "config/StartUp.h"
 #include "engine/PerRun.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -12,7 +13,7 @@
 
 VornResourcesManager::State& VornResourcesManager::S() { return engine::PerRun<State>(); }
 
-void VornResourcesManager::isInitPlugin(std::function<void()> callback) { S().EndInit.WhenReady(std::move(callback)); }
+void VornResourcesManager::isInitPlugin(std::function<void()> callback) { StartUp::Ended().WhenReady(std::move(callback)); }
 
 void VornResourcesManager::OnCreate() {
   // NOTE: the parser's line goes in first: a parser that ends at once runs Init (and the
@@ -103,6 +104,6 @@ void VornResourcesManager::LoadNextScene() {
 }
 
 void VornResourcesManager::InitGCC() {
-  S().EndInit.Open();
+  StartUp::Ended().Open();
   if (auto* console = engine::FindObjectOfType<LumoLoggerConsole>()) console->customCodeIsInit = true;
 }

@@ -41,14 +41,13 @@ class VornResourcesManager : public engine::Component {
   // The services this build can create, by resource name (filled by the scene builder).
   std::vector<ServiceEntry> serviceTable;
 
-  // Runs the callback at once when start-up has ended, else once when it ends.
+  // Runs the callback at once when start-up has ended, else once when it ends (StartUp::Ended).
   static void isInitPlugin(std::function<void()> callback);
 
   struct State {
     engine::Ref<VornResourcesManager> Instance;
     bool isLoadScript = false;
     bool isLoading = false;
-    engine::ReadyLatch EndInit;  // open once start-up has ended
     engine::TaggedLogger log{"[<color=green><b>VornResourceManager</b></color>]: "};
   };
   static State& S();

@@ -8,6 +8,7 @@
 #include "config/targeting/AcsRegionTextChanger.h"
 #include "config/targeting/AcsToggleController.h"
 #include "config/targeting/AcsValueComponents.h"
+#include "localization/AcsTextChanger.h"
 #include "localization/LocalizeUITextWithArabicSupport.h"
 #include "scenes/UiBuilder.h"
 

@@ -1,12 +1,11 @@
 #pragma once
-// The value components: show objects, raise a text, write a text, wait and show.
+// The value components: show objects, raise a text, wait and show (the text in the device's
+// language is localization/AcsTextChanger.h).
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/targeting/AcsBaseBehaviour.h"
-#include "engine/Device.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -38,14 +37,6 @@ class AcsEnableObject : public AcsBaseBehaviour {
  public:
   std::vector<ObjectKey> objectKeys{{nullptr, "Cross"}, {nullptr, "text"}};
   void SetValue(const std::string& path) override;
-};
-
-// Writes the value's member for the device's language on the label; Arabic through ArabicText.
-class AcsTextChanger : public AcsBaseBehaviour {
- public:
-  void SetValue(const std::string& path) override;
-  // The member name for a system language (Chinese reads "ZH"); nothing for any other.
-  static std::optional<std::string> CodeOf(engine::SystemLanguage language);
 };
 
 // Waits the value in seconds of game time, then shows the objects.

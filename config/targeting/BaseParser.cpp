@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app/VornResourcesManager.h"
+#include "config/StartUp.h"
 #include "config/targeting/AcsParseData.h"
 #include "config/targeting/RegionalACSParser.h"
 #include "engine/Log.h"
@@ -34,7 +34,7 @@ bool BaseParser::TryGetRegion(std::string& value) const {
 
 void BaseParser::OnStart() {
   engine::Ref<BaseParser> self(this);
-  VornResourcesManager::isInitPlugin([self] {
+  StartUp::Ended().WhenReady([self] {
     if (self) self->ParceInfo();
   });
 }

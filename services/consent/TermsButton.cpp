@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/VornResourcesManager.h"
+#include "config/StartUp.h"
 #include "engine/Device.h"
 #include "engine/SceneObject.h"
 #include "services/consent/Policy.h"
@@ -17,7 +17,7 @@ void TermsButton::OnCreate() {
 
 void TermsButton::OnButtonClicked() {
   std::string address;
-  if (VornResourcesManager::S().EndInit.IsOpen()) {
+  if (StartUp::Ended().IsOpen()) {
     if (term == Terms::TermsOfUse)
       address = GDPRController::Policy::GetTosUrl();
     else if (term == Terms::PrivacyPolicy)

@@ -5,6 +5,7 @@
 #include "app/LumoLoggerConsole.h"
 #include "app/VornResourcesManager.h"
 #include "config/GCCconfigsHandler.h"
+#include "config/StartUp.h"
 #include "engine/SceneManager.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
@@ -74,7 +75,7 @@ TEST_F(StartupTest, RunsThroughTheStartSceneToTheMainScene) {
                               "    Lumo Manager\n    Probe\n    Lumo Logger"))
       << "LumoLoggerConsole is listed first but created last; unknown names are skipped";
   EXPECT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "startScene"; }));
-  EXPECT_TRUE(VornResourcesManager::S().EndInit.IsOpen());
+  EXPECT_TRUE(StartUp::Ended().IsOpen());
   EXPECT_TRUE(FindObjectOfType<LumoLoggerConsole>()->customCodeIsInit);
   EXPECT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "GlobeMainScene"; }));
   EXPECT_EQ(CustomSceneManager::CurrentScene(), Scenes::Main);
@@ -97,14 +98,14 @@ TEST_F(StartupTest, WithoutRemoteConfigurationTheNextSceneIsAskedForAtOnce) {
 
 TEST_F(StartupTest, StaysInTheFirstSceneWhenToldSoButStillEnds) {
   StartFirstScene([](VornResourcesManager& m) { m.shouldLoadNextScene = false; });
-  EXPECT_TRUE(StepUntil([] { return VornResourcesManager::S().EndInit.IsOpen(); }));
+  EXPECT_TRUE(StepUntil([] { return StartUp::Ended().IsOpen(); }));
   Step(5);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "SceneCustomCode");
 }
 
 TEST_F(StartupTest, AFirstSceneWithAnotherNameDoesNotMoveOn) {
   StartFirstScene(nullptr, "Elsewhere");
-  EXPECT_TRUE(StepUntil([] { return VornResourcesManager::S().EndInit.IsOpen(); }));
+  EXPECT_TRUE(StepUntil([] { return StartUp::Ended().IsOpen(); }));
   Step(5);
   EXPECT_EQ(SceneManager::ActiveSceneName(), "Elsewhere");
 }
@@ -122,7 +123,7 @@ TEST_F(StartupTest, DisabledServicesAreSkippedAndAFailingOneIsLogged) {
 
 TEST_F(StartupTest, ASecondManagerDestroysItself) {
   StartFirstScene();
-  EXPECT_TRUE(StepUntil([] { return VornResourcesManager::S().EndInit.IsOpen(); }));
+  EXPECT_TRUE(StepUntil([] { return StartUp::Ended().IsOpen(); }));
   Ref<SceneObject> second(SceneObject::Create("second"));
   second->AddComponent<VornResourcesManager>();
   Step();

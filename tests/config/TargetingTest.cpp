@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/VornResourcesManager.h"
 #include "config/GCCconfigsHandler.h"
 #include "config/LumoParseJsonConfig.h"
+#include "config/StartUp.h"
 #include "config/targeting/AcsFontsChanger.h"
 #include "config/targeting/AcsObjectSwitcher_Int.h"
 #include "config/targeting/AcsObjectSwitcher_String.h"
@@ -15,6 +15,7 @@
 #include "engine/Bidi.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "localization/AcsTextChanger.h"
 #include "localization/ArabicText.h"
 #include "tests/harness/ConfigFiles.h"
 #include "tests/harness/EngineTest.h"
@@ -70,7 +71,7 @@ class TargetingTest : public testing_support::EngineTest {
     SceneObject::Create("LumoConfigsParser")->AddComponent<LumoConfigsParser::LumoParseJsonConfig>();
     SceneObject::Create("GameControlCenter")->AddComponent<GCCconfigsHandler>();
     ASSERT_TRUE(StepUntil([] { return GCCconfigsHandler::S().EndInit.IsOpen(); }, 10));
-    VornResourcesManager::S().EndInit.Open();
+    StartUp::Ended().Open();
   }
   template <class T>
   T* Add(const std::string& path, std::function<void(T&)> configure = nullptr) {

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "app/VornResourcesManager.h"
 #include "config/DeploymentSettings.h"
+#include "config/StartUp.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/NativePlugins.h"
@@ -110,7 +110,7 @@ TEST_F(ConsentTest, TheConsentStartAsksOnceWhenStartUpEndsAndReportsAcceptanceOn
   UseAndroid();
   SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
   EXPECT_TRUE(recorder->Calls().empty()) << "start-up has not ended";
-  VornResourcesManager::S().EndInit.Open();
+  StartUp::Ended().Open();
   ASSERT_EQ(recorder->Calls().size(), 1u);
   EXPECT_EQ(recorder->Calls()[0].method, "showPolicyContent");
   Policy::onPolicyHandler("policyShown", "");
@@ -130,7 +130,7 @@ TEST_F(ConsentTest, ATermsButtonOpensItsAddressOrShowsTheNoInternetAlert) {
   plugin->tos = "https://example.org/terms";
   button->onClick.Raise();
   EXPECT_EQ(alerts, 1) << "start-up has not ended";
-  VornResourcesManager::S().EndInit.Open();
+  StartUp::Ended().Open();
   const std::pair<const char*, int> cases[] = {{"https://example.org/terms", 1}, {"", 2}, {"  \t", 3}};
   for (const auto& [address, alertsAfter] : cases) {
     plugin->tos = address;
@@ -252,7 +252,7 @@ TEST_F(ConsentTest, TheDesktopWindowIsShownOnEveryRunUntilAccepted) {
     ConsentWindow* window = BuildWindow();
     StartDesktop();
     SceneObject::Create("GDPRStart")->AddComponent<GDPRStart>();
-    VornResourcesManager::S().EndInit.Open();
+    StartUp::Ended().Open();
     EXPECT_EQ(window->IsOpen(), run < 3) << run;
     EXPECT_EQ(Policy::IsBasePolicyAccepted(), run == 3) << run;
     if (run == 2) {
