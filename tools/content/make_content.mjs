@@ -1,6 +1,6 @@
 // Builds the shipped geo-object lists, assets/Resources/DefaultObjectsInfo/<code>.json, one per
 // offered language: every country (name in the language, capital, population, area, languages,
-// currency) and the sights and animals that stand on the globe.
+// currency, continent, neighbours) and the sights and animals that stand on the globe.
 //
 //   node tools/content/make_content.mjs           checks every source, then writes the assets
 //   node tools/content/make_content.mjs --check   checks every source and writes nothing
@@ -13,9 +13,11 @@
 // tool with the file and the field named, before anything is written.
 //
 // Country facts come from public data packages installed into a throw-away folder (see
-// countries.mjs): CLDR (Unicode license: localized country, language, currency and city names,
-// populations, official languages, current currencies, number symbols) and world-countries
-// (ODbL: capitals, areas, positions).
+// countries.mjs): CLDR (Unicode license: localized country, language, currency, region and city
+// names, populations, official languages, current currencies, number symbols and words, units)
+// and world-countries (ODbL: capitals, areas, positions, regions, borders), corrected and
+// completed by the checked tables in countries/ (corrections with their sources, capitals,
+// names, the rows' words).
 
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
@@ -24,7 +26,7 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { COUNTRY_PACKAGES, countryItem, loadCountryData, loadLocale } from "./countries.mjs";
+import { COUNTRY_PACKAGES, checkCountryItem, countryItem, loadCountryData, loadCountrySources, loadLocale } from "./countries.mjs";
 import { ContentError, OBJECT_PACKAGES, checkSurfaces, landMask, loadObjects, objectItems, renderIcons, writeContactSheet, writeObjectAssets } from "./objects.mjs";
 
 const PACKAGES = COUNTRY_PACKAGES;
@@ -36,34 +38,16 @@ const LOCALES = {
   JA: "ja", KO: "ko", DA: "da", PL: "pl", NB: "nb", AR: "ar",
 };
 
-// The summary labels of a country's description.
-const LABELS = {
-  EN: ["Capital", "Population", "Area", "Languages", "Currency"],
-  RU: ["Столица", "Население", "Площадь", "Языки", "Валюта"],
-  DE: ["Hauptstadt", "Einwohner", "Fläche", "Sprachen", "Währung"],
-  FR: ["Capitale", "Population", "Superficie", "Langues", "Monnaie"],
-  IT: ["Capitale", "Popolazione", "Superficie", "Lingue", "Valuta"],
-  ES: ["Capital", "Población", "Superficie", "Idiomas", "Moneda"],
-  PT: ["Capital", "População", "Área", "Línguas", "Moeda"],
-  TR: ["Başkent", "Nüfus", "Yüzölçümü", "Diller", "Para birimi"],
-  CN: ["首都", "人口", "面积", "语言", "货币"],
-  JA: ["首都", "人口", "面積", "言語", "通貨"],
-  KO: ["수도", "인구", "면적", "언어", "통화"],
-  DA: ["Hovedstad", "Befolkning", "Areal", "Sprog", "Valuta"],
-  PL: ["Stolica", "Ludność", "Powierzchnia", "Języki", "Waluta"],
-  NB: ["Hovedstad", "Befolkning", "Areal", "Språk", "Valuta"],
-  AR: ["العاصمة", "السكان", "المساحة", "اللغات", "العملة"],
-};
-
 const here = dirname(fileURLToPath(import.meta.url));
 const assets = join(here, "..", "..", "assets");
 const out = join(assets, "Resources", "DefaultObjectsInfo");
 const checkOnly = process.argv.includes("--check");
 const sheetAt = process.argv.indexOf("--sheet");
 const sheetFile = sheetAt > 0 ? process.argv[sheetAt + 1] : undefined;
-let objects;
+let objects, countrySources;
 try {
   objects = loadObjects(join(here, "objects"));
+  countrySources = loadCountrySources();
 } catch (error) {
   if (!(error instanceof ContentError)) throw error;
   console.error(`make_content: ${error.message}`);
@@ -73,15 +57,16 @@ const work = mkdtempSync(join(tmpdir(), "terrella-content-"));
 try {
   execFileSync("npm", ["install", "--no-save", "--silent", "--prefix", work, ...PACKAGES, ...OBJECT_PACKAGES], { stdio: "inherit" });
   const require = createRequire(join(work, "node_modules", "index.js"));
-  const countryData = loadCountryData(require, Object.values(LOCALES));
+  const countryData = loadCountryData(require, Object.values(LOCALES), countrySources);
   const renderedIcons = join(work, "icons");
   const icons = checkObjectSources(objects, require, renderedIcons);
   const lists = {};
   for (const [code, locale] of Object.entries(LOCALES)) {
-    const words = loadLocale(require, locale);
+    const words = loadLocale(require, locale, code, countrySources);
     const items = countryData.countries
       .filter((c) => c.cca2 && c.latlng?.length === 2)
-      .map((c) => countryItem(c, LABELS[code], COUNTRY_CATEGORY, countryData, words));
+      .map((c) => countryItem(c, COUNTRY_CATEGORY, countryData, words));
+    for (const item of items) checkCountryItem(`DefaultObjectsInfo/${code}.json`, item);
     items.push(...objectItems(objects, code));
     lists[code] = items;
   }
