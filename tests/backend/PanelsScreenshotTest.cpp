@@ -129,6 +129,34 @@ TEST_F(PanelsScreenshotTest, CountryPanelWithItsFlagInEnglishAndJapanese) {
   }
 }
 
+TEST_F(PanelsScreenshotTest, CountryPanelsHaveSomethingToDiscoverInEveryScript) {
+  struct Case {
+    const char* name;
+    const char* language;
+    const char* country;
+    const char* capital;  // none where the text is shaped for right-to-left display
+  };
+  const Case cases[] = {
+      {"discover-ru", "Russian", "Bolivia", " Сукре, Ла-Пас"},
+      {"discover-es", "Spanish", "Guatemala", " Ciudad de Guatemala"},
+      {"discover-cn", "ChineseSimplified", "South Africa", " 比勒陀利亚、布隆方丹、开普敦"},
+      {"discover-ko", "Korean", "New Zealand", " 웰링턴"},
+      {"discover-ar", "Arabic", "Switzerland", nullptr},
+  };
+  for (const Case& c : cases)
+    Shoot(
+        c.name, c.language, [&c] { FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true)->ShowPanel(c.country); },
+        [&c] {
+          auto* panel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>();
+          ASSERT_NE(panel, nullptr) << c.name;
+          if (c.capital) {
+            EXPECT_EQ(panel->panelView->summariesObjects[0]->texts[1]->text, c.capital) << c.name;
+          }
+          EXPECT_TRUE(panel->panelView->factsObjects[0]->Owner().ActiveSelf()) << c.name << ": a fact row";
+          EXPECT_FALSE(panel->panelView->comingSoonPanel->ActiveSelf()) << c.name << ": no coming-soon line";
+        });
+}
+
 TEST_F(PanelsScreenshotTest, SightPanelWithItsPreview) {
   const auto picture = Shoot(
       "sight-en", "English",
