@@ -89,7 +89,7 @@ void GCCconfigsHandler::Load() {
   if (data.main_acs_domain.empty()) {
     engine::Log::Info("no configuration service is set: the stored or shipped configuration serves");
     s.default_storage_config_load = "error";
-    ApplyConfigs();
+    ApplyConfigs(false);
     return;
   }
   const std::string url = data.main_acs_domain + data.url_acs;
@@ -111,7 +111,7 @@ engine::Routine GCCconfigsHandler::Request(std::string url, std::string body) {
     engine::Log::Info("<color=green><b>Request result: Success</b></color>");
     s.postRequestResult = response.body;
   }
-  ApplyConfigs();
+  ApplyConfigs(true);
 }
 
 bool GCCconfigsHandler::AnswerIsUsable() {
@@ -134,7 +134,7 @@ bool GCCconfigsHandler::AnswerIsUsable() {
   return true;
 }
 
-void GCCconfigsHandler::ApplyConfigs() {
+void GCCconfigsHandler::ApplyConfigs(bool fetched) {
   State& s = S();
   const bool usable = AnswerIsUsable();
   if (!usable) s.balancer_config = "error";
@@ -144,11 +144,12 @@ void GCCconfigsHandler::ApplyConfigs() {
     engine::Log::Info("<color=green><b>Получение конфигураций с сервера завершено успешно</b></color>");
   } else if (engine::PrefStore::HasKey(s.key) && engine::Json::Parse(engine::PrefStore::GetString(s.key)).is_object()) {
     chosen = engine::PrefStore::GetString(s.key);
-    engine::Log::Error("<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из PrefStore</b>");
+    if (fetched) engine::Log::Error("<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из PrefStore</b>");
   } else {
     chosen = LumoConfigsParser::LumoParseJsonConfig::S().default_storage_config;
-    engine::Log::Error(
-        "<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из default_storage_config</b>");
+    if (fetched)
+      engine::Log::Error(
+          "<b>Получение конфигураций с сервера завершено с ошибкой, конфигурации взяты из default_storage_config</b>");
   }
   s.default_storage_config = chosen;
   engine::PrefStore::SetString(s.key, chosen);

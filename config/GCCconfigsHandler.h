@@ -50,7 +50,8 @@ class GCCconfigsHandler : public engine::Component {
  private:
   void Load();
   engine::Routine Request(std::string url, std::string body);
-  void ApplyConfigs();
+  // `fetched`: a request was made, so a failure is reported; without a service nothing failed.
+  void ApplyConfigs(bool fetched);
   // Whether the parsed answer may be used: an object whose requested sections carry no error.
   bool AnswerIsUsable();
 };

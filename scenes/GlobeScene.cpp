@@ -270,8 +270,9 @@ void BuildRateUs() {
 }  // namespace
 
 void BuildGlobeMainScene() {
-  // First, so that it has chosen the language before the labels are created.
-  SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>();
+  // First, and at once, so that the language is chosen before the labels and the achievements
+  // are built (components start only once the whole scene is built).
+  SceneObject::Create("Localizator")->AddComponent<LocalizeSpace::Localizator>()->Init(LocalizeSpace::Localizator::DEVICE);
   SceneObject::Create("ServerInfoController")->AddComponent<ServerControl::ServerInfoController>()->useReleaseUrl = true;
   SceneObject::Create("EventLogger")->AddComponent<Analytics::EventLogger>();
   UsageReports::Install(std::make_shared<Analytics::AnalyticsUsageReports>());

@@ -155,6 +155,7 @@ TEST_F(RemoteConfigTest, AnEmptyDeploymentAddressAsksNoServiceAndTheShippedCopyS
   EXPECT_EQ(ChosenVersion(), "shipped");
   EXPECT_TRUE(Shared(body).empty()) << "nothing was sent";
   EXPECT_TRUE(Logs().Contains(LogLevel::Info, "no configuration service is set"));
+  EXPECT_FALSE(Logs().Contains(LogLevel::Error, "завершено с ошибкой")) << "no fetch, so no failed fetch";
   Restart();
   app["deployment"]["config_service"] = server.Url();  // the deployment's address wins over the file's
   app["acs"]["main_acs_domain"] = "http://127.0.0.1:9";

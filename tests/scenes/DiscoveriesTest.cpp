@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "globe/EarthRotationController.h"
 #include "globe/ZoomController.h"
 #include "panels/CountryInfoPanelController.h"
@@ -179,7 +180,6 @@ TEST_F(DiscoveriesTest, ASightOrAnimalTappedOrFoundShowsItsCardTicksTheListsAndI
   EXPECT_EQ(reports, count + 1);
 }
 
-}  // namespace
 
 TEST_F(DiscoveriesTest, AnUnlockAtStartFromStoredFlagsIsCountedAndReported) {
   ShowLayer(ControllerLayers::TypeLayer::Landmarks);
@@ -226,3 +226,23 @@ TEST_F(DiscoveriesTest, AChosenPlaceEndsInTheMiddleOfWhatThePanelAndTheBarsLeave
     }
   }
 }
+
+class JapaneseDiscoveriesTest : public DiscoveriesTest {
+ protected:
+  ApplicationOptions Options() const override {
+    ApplicationOptions options = DiscoveriesTest::Options();
+    options.language = "Japanese";
+    return options;
+  }
+};
+
+TEST_F(JapaneseDiscoveriesTest, TheAchievementsSpeakTheDevicesLanguage) {
+  auto* list = FindObjectOfType<AchievementsPanel>(true);
+  Transform* title = list->Owner().GetTransform().FindChild("Title");
+  EXPECT_EQ(title->Owner().GetComponent<Text>()->text, "実績");
+  Transform* eiffel = list->Owner().GetTransform().FindChild("Eiffel Tower")->FindChild("Description");
+  EXPECT_EQ(eiffel->Owner().GetComponent<Text>()->text, "パリでエッフェル塔を見つけよう。");
+  EXPECT_FALSE(Logs().Contains("current language is empty"));
+}
+
+}  // namespace
