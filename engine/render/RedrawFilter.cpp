@@ -14,10 +14,10 @@ namespace {
 constexpr float EVERYTHING = std::numeric_limits<float>::infinity();
 constexpr RedrawFilter::Change EVERYTHING_CHANGED{EVERYTHING, true};
 
+// Every field but the colour (compared in place: a copy would allocate its texture names).
 bool SameButColour(const Material& a, const Material& b) {
-  Material recoloured = a;
-  recoloured.color = b.color;
-  return recoloured == b;
+  return a.kind == b.kind && a.texture == b.texture && a.nightTexture == b.nightTexture &&
+         a.nightAmount == b.nightAmount && a.lit == b.lit && a.transparent == b.transparent;
 }
 
 // False for a jump of colour; notes a fade's step in the change.
@@ -115,7 +115,7 @@ void RedrawFilter::Drawn(DrawList& built) {
   std::erase_if(bounds_, [this](const auto& entry) { return entry.second.drawn != framesDrawn_; });
 }
 
-RedrawFilter::Change RedrawFilter::Compare(const DrawList& b) const {
+RedrawFilter::Change RedrawFilter::Compare(const DrawList& b) {
   if (!SameFrame(drawn_, b)) return EVERYTHING_CHANGED;
   const Matrix4 before = drawn_.projection * drawn_.view, after = b.projection * b.view;
   const Change meshes = CompareMeshes(b, before, after);
@@ -126,7 +126,8 @@ RedrawFilter::Change RedrawFilter::Compare(const DrawList& b) const {
   return change;
 }
 
-RedrawFilter::Change RedrawFilter::CompareMeshes(const DrawList& b, const Matrix4& before, const Matrix4& after) const {
+RedrawFilter::Change RedrawFilter::CompareMeshes(const DrawList& b, const Matrix4& before,
+                                                 const Matrix4& after) {
   const DrawList& a = drawn_;
   Change change;
   // A light that turns moves the shading over what it lights by the angle times its radius.
@@ -139,10 +140,9 @@ RedrawFilter::Change RedrawFilter::CompareMeshes(const DrawList& b, const Matrix
   const bool sameView = a.view == b.view;
   const Vector3 cameraRight = Vector3(glm::inverse(b.view)[0]);
   for (auto [from, to] : {std::pair{&a.opaque, &b.opaque}, std::pair{&a.transparent, &b.transparent}}) {
-    const std::vector<const MeshDraw*> paired = Paired(*from, *to, after);
-    if (paired.empty() && !from->empty()) return EVERYTHING_CHANGED;
+    if (!Pair(*from, *to, after)) return EVERYTHING_CHANGED;
     for (std::size_t i = 0; i < from->size(); ++i) {
-      const MeshDraw &x = (*from)[i], &y = *paired[i];
+      const MeshDraw &x = (*from)[i], &y = *paired_[i];
       if (x.mesh->version != y.mesh->version || !SameButColour(x.material, y.material) ||
           !Fades(x.material.color, y.material.color, change))
         return EVERYTHING_CHANGED;
@@ -205,31 +205,32 @@ RedrawFilter::Change RedrawFilter::CompareBatches(const DrawList& b, const Matri
   return change;
 }
 
-std::vector<const MeshDraw*> RedrawFilter::Paired(const std::vector<MeshDraw>& a, const std::vector<MeshDraw>& b,
-                                                  const Matrix4& viewProjection) const {
+bool RedrawFilter::Pair(const std::vector<MeshDraw>& a, const std::vector<MeshDraw>& b,
+                        const Matrix4& viewProjection) {
   std::size_t low = 0, high = a.size();
   while (low < high && a[low].mesh == b[low].mesh) ++low;
   while (high > low && a[high - 1].mesh == b[high - 1].mesh) --high;
-  std::vector<const MeshDraw*> paired(a.size());
-  for (std::size_t i = 0; i < a.size(); ++i) paired[i] = &b[i];
-  if (low == high) return paired;
+  paired_.clear();
+  for (const MeshDraw& draw : b) paired_.push_back(&draw);
+  if (low == high) return true;
   // NOTE: transparent draws go far to near, so two at about one distance trade places as things
   // turn; that shows only where the two overlap on the screen. Draws keep their place around the
   // traded stretch, so only the stretch's own draws are matched and tested against each other.
-  std::vector<bool> taken(b.size(), false);
-  std::vector<Rect> boxes;
+  taken_.assign(b.size(), false);
+  boxes_.clear();
   for (std::size_t i = low; i < high; ++i) {
     std::size_t j = low;
-    while (j < high && (taken[j] || b[j].mesh != a[i].mesh || !SameButColour(b[j].material, a[i].material))) ++j;
+    while (j < high && (taken_[j] || b[j].mesh != a[i].mesh || !SameButColour(b[j].material, a[i].material))) ++j;
     const auto box = j < high ? ScreenBox(b[j], viewProjection) : std::nullopt;
-    if (!box) return {};
-    for (const Rect& other : boxes)
-      if (box->x < other.xMax() && other.x < box->xMax() && box->y < other.yMax() && other.y < box->yMax()) return {};
-    boxes.push_back(*box);
-    taken[j] = true;
-    paired[i] = &b[j];
+    if (!box) return false;
+    for (const Rect& other : boxes_)
+      if (box->x < other.xMax() && other.x < box->xMax() && box->y < other.yMax() && other.y < box->yMax())
+        return false;
+    boxes_.push_back(*box);
+    taken_[j] = true;
+    paired_[i] = &b[j];
   }
-  return paired;
+  return true;
 }
 
 const RedrawFilter::Bounds* RedrawFilter::BoundsOf(const MeshDraw& draw) const {

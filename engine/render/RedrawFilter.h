@@ -41,7 +41,6 @@ class RedrawFilter {
   const DrawList& LastDrawn() const { return drawn_; }
   // True once the list has been unchanged for SETTLE_FRAMES builds, and so is drawn exactly.
   bool Settled() const { return unchangedFrames_ >= SETTLE_FRAMES; }
-  Change Compare(const DrawList& built) const;
 
  private:
   struct Bounds {
@@ -50,12 +49,12 @@ class RedrawFilter {
     Vector3 centre{0}, half{0};
     std::uint64_t drawn = 0;  // the count of draws when last in a drawn list
   };
-  Change CompareMeshes(const DrawList& b, const Matrix4& before, const Matrix4& after) const;
+  Change Compare(const DrawList& built);
+  Change CompareMeshes(const DrawList& b, const Matrix4& before, const Matrix4& after);
   Change CompareBatches(const DrawList& b, const Matrix4& before, const Matrix4& after) const;
-  // b's draws matched to a's (same mesh and material), or empty when they differ or when draws
-  // that traded places overlap on the screen.
-  std::vector<const MeshDraw*> Paired(const std::vector<MeshDraw>& a, const std::vector<MeshDraw>& b,
-                                      const Matrix4& viewProjection) const;
+  // Matches b's draws to a's (same mesh and material) into paired_; false when they differ or
+  // when draws that traded places overlap on the screen.
+  bool Pair(const std::vector<MeshDraw>& a, const std::vector<MeshDraw>& b, const Matrix4& viewProjection);
   // The mesh's box as last drawn; none when it was not drawn or has changed since.
   const Bounds* BoundsOf(const MeshDraw& draw) const;
   // The draw's box on the screen in clip units, none when it reaches behind the camera or its mesh
@@ -64,6 +63,10 @@ class RedrawFilter {
 
   DrawList drawn_;
   std::map<const Mesh*, Bounds> bounds_;  // of the meshes of the last drawn list
+  // Kept from one comparison to the next, so that comparing allocates nothing once they have grown.
+  std::vector<const MeshDraw*> paired_;
+  std::vector<bool> taken_;
+  std::vector<Rect> boxes_;
   std::uint64_t lastHash_ = 0;       // of the last drawn list
   std::uint64_t lastBuiltHash_ = 0;  // of the last built one
   int unchangedFrames_ = 0;          // builds in a row equal to the one before

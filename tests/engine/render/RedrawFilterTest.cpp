@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,6 +25,7 @@ struct Scene {
   float meshShift = 0;      // clip units the quads moved right
   float interfaceShift = 0; // pixels the interface quad moved right
   float alpha = 1;          // of the interface quad
+  std::string texture;      // of the see-through quads
   bool swapped = false;     // the see-through quads trade places in the drawing order
   int width = WIDTH;
 
@@ -37,6 +39,7 @@ struct Scene {
       d.mesh = side > 0 ? right : left;
       d.model = glm::scale(glm::translate(Matrix4(1), {side * apart / 2 + meshShift, 0, 0.5f}), Vector3(0.2f));
       d.material.transparent = true;
+      d.material.texture = texture;
       d.material.color = {side > 0 ? 1.0f : 0.0f, 1, 0, 0.5f};
       list.transparent.push_back(d);
     }
@@ -85,6 +88,7 @@ TEST(RedrawFilterTest, AListIsDrawnWhenItsChangeShows) {
       {"a mesh's move of a pixel", {[](Scene& s) { s.meshShift = 1.2f * PIXEL; }}, {true}},
       {"a fade is drawn in steps", {fade, fade, fade, fade}, {false, false, true, false}},
       {"a jump of colour", {[](Scene& s) { s.alpha = 0.5f; }}, {true}},
+      {"another texture", {[](Scene& s) { s.texture = "world/earth_day.jpg"; }}, {true}},
       {"another size", {[](Scene& s) { s.width = WIDTH / 2; }}, {true}},
       {"see-through draws far apart trade places", {[](Scene& s) { s.swapped = true; }}, {false}},
       {"overlapping see-through draws trade places",
