@@ -1,21 +1,39 @@
 #include "engine/Camera.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/PerRun.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneVersion.h"
 #include "engine/Screen.h"
 
 namespace engine {
 
+namespace {
+
+struct MainCamera {
+  std::uint64_t structure = 0;  // the scene's structure it was found in
+  Camera* camera = nullptr;
+};
+
+}  // namespace
+
 Camera* Camera::Main() {
+  MainCamera& main = PerRun<MainCamera>();
+  if (main.structure == SceneVersion::Structure()) return main.camera;
+  main.structure = SceneVersion::Structure();
+  main.camera = nullptr;
   for (Component* c : AllComponents()) {
     auto* camera = dynamic_cast<Camera*>(c);
-    if (camera && camera->IsAlive() && camera->IsActiveAndEnabled() && camera->Owner().CompareTag(MAIN_CAMERA_TAG))
-      return camera;
+    if (camera && camera->IsAlive() && camera->IsActiveAndEnabled() && camera->Owner().CompareTag(MAIN_CAMERA_TAG)) {
+      main.camera = camera;
+      break;
+    }
   }
-  return nullptr;
+  return main.camera;
 }
 
 float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }

@@ -240,6 +240,11 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  SceneVersion::StructureChanged();
+}
+
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
   activeSelf_ = active;
