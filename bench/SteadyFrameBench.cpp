@@ -45,6 +45,7 @@ void SteadyFrame(benchmark::State& state, bool paused) {
   engine::DrawList list;
   std::size_t builds = 0;
   auto render = engine::Application::RenderPhase().Connect([&] {
+    if (!builder.SceneChanged()) return;
     builder.Build(list);
     benchmark::DoNotOptimize(list.Hash());
     ++builds;

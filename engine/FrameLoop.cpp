@@ -111,8 +111,13 @@ void FrameLoop::State::Apply(const FrameInput& input) {
 }
 
 void FrameLoop::State::Render() {
-  builder.Build(built);
-  const bool draw = filter.Shows(built, force);
+  bool draw = false;
+  if (builder.SceneChanged() || force) {
+    builder.Build(built);
+    draw = filter.Shows(built, force);
+  } else {
+    draw = filter.ShowsUnchanged(built);
+  }
   force = false;
   if (!draw) return;
   filter.Drawn(built);

@@ -1,7 +1,8 @@
 #pragma once
-// A count that moves whenever the scene's structure changes — an object's parent or place among
-// its siblings, its activity, a component enabled, disabled or destroyed — so that per-frame
-// passes keep the lists they walk (canvases in order, hit targets, layout work) while it stands.
+// Counts that move when the scene changes, so that per-frame passes keep what they made while they
+// stand: the structure (an object's parent, place among its siblings, activity or tag, a component
+// enabled, disabled or destroyed) for the lists they walk (canvases in order, hit targets, layout
+// work, the main camera), and the transforms (any position, rotation or scale set to a new value).
 
 #include <cstdint>
 
@@ -9,7 +10,9 @@ namespace engine::SceneVersion {
 
 // Never 0, so that a list stamped 0 is one never made.
 std::uint64_t Structure();
-// Called by the engine where the structure changes.
+std::uint64_t Transforms();
+// Called by the engine where these change.
 void StructureChanged();
+void TransformChanged();
 
 }  // namespace engine::SceneVersion

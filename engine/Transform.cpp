@@ -23,7 +23,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     const Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3(1);
-    localScale_ = scale / glm::max(glm::abs(parentScale), Vector3(1e-12f)) * glm::sign(parentScale);
+    SetLocalScale(scale / glm::max(glm::abs(parentScale), Vector3(1e-12f)) * glm::sign(parentScale));
   }
   owner_->OnParentChanged();
 }
@@ -70,9 +70,24 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
+void Transform::SetLocalPosition(const Vector3& position) {
+  if (position == localPosition_) return;
+  localPosition_ = position;
+  SceneVersion::TransformChanged();
+}
+
+void Transform::SetLocalScale(const Vector3& scale) {
+  if (scale == localScale_) return;
+  localScale_ = scale;
+  SceneVersion::TransformChanged();
+}
+
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-  localRotation_ = glm::normalize(rotation);
   hasEulerHint_ = false;
+  const Quaternion normalized = glm::normalize(rotation);
+  if (normalized == localRotation_) return;
+  localRotation_ = normalized;
+  SceneVersion::TransformChanged();
 }
 
 Vector3 Transform::LocalEulerAngles() const {
@@ -80,9 +95,12 @@ Vector3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-  localRotation_ = QuaternionFromEuler(degrees);
+  const Quaternion rotation = QuaternionFromEuler(degrees);
   eulerHint_ = degrees;
   hasEulerHint_ = true;
+  if (rotation == localRotation_) return;
+  localRotation_ = rotation;
+  SceneVersion::TransformChanged();
 }
 
 Vector3 Transform::Position() const {
@@ -90,7 +108,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {

@@ -37,11 +37,11 @@ class Transform {
 
   // --- local values
   const Vector3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+  void SetLocalPosition(const Vector3& position);
   const Quaternion& LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& rotation);
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+  void SetLocalScale(const Vector3& scale);
   // Euler angles in degrees, each read back in [0, 360); the written angles are kept exactly.
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const Vector3& degrees);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/render/DrawInputs.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ class DrawListBuilder {
 
   // Fills the list for the screen's current size.
   void Build(DrawList& list);
+  // Whether anything a build reads has changed since this was last asked (true at first): a list
+  // built before then and kept is still the one a build would make.
+  bool SceneChanged() { return inputs_.Changed(); }
 
  private:
   struct Clip {
@@ -38,6 +42,7 @@ class DrawListBuilder {
   // The last batch when it has this texture and clip, else a new one.
   DrawBatch& BatchFor(std::vector<DrawBatch>& batches, DrawTextureKind kind, std::string_view picture, const Clip& clip);
 
+  DrawInputs inputs_;
   DrawList* list_ = nullptr;
   Matrix4 cameraToWorld_{1};
 };

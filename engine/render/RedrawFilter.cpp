@@ -79,9 +79,12 @@ float RunShift(const DrawList& list, const Matrix4& m0, const Matrix4& m1, const
 
 }  // namespace
 
-bool RedrawFilter::Shows(const DrawList& built, bool force) {
+bool RedrawFilter::Shows(const DrawList& built, bool force) { return Shows(built.Hash(), built, force); }
+
+bool RedrawFilter::ShowsUnchanged(const DrawList& built) { return Shows(lastBuiltHash_, built, false); }
+
+bool RedrawFilter::Shows(std::uint64_t hash, const DrawList& built, bool force) {
   ++framesBuilt_;
-  const std::uint64_t hash = built.Hash();
   unchangedFrames_ = hash == lastBuiltHash_ ? unchangedFrames_ + 1 : 0;
   lastBuiltHash_ = hash;
   if (force || framesDrawn_ == 0) return true;

@@ -36,6 +36,9 @@ class RedrawFilter {
   // Takes this frame's freshly built list; true when it is to be drawn (forced, the first, settled
   // exactly, moved a pixel, or a fade's step is due).
   bool Shows(const DrawList& built, bool force);
+  // The same for a frame whose scene changed nothing a list is built from: `built` is still the
+  // list built last (or, once that was drawn, empty), and is not hashed again.
+  bool ShowsUnchanged(const DrawList& built);
   // The list is drawn: it becomes the one later lists are compared with (swapped out of `built`).
   void Drawn(DrawList& built);
   const DrawList& LastDrawn() const { return drawn_; }
@@ -49,6 +52,7 @@ class RedrawFilter {
     Vector3 centre{0}, half{0};
     std::uint64_t drawn = 0;  // the count of draws when last in a drawn list
   };
+  bool Shows(std::uint64_t hash, const DrawList& built, bool force);
   Change Compare(const DrawList& built);
   Change CompareMeshes(const DrawList& b, const Matrix4& before, const Matrix4& after);
   Change CompareBatches(const DrawList& b, const Matrix4& before, const Matrix4& after) const;

@@ -247,4 +247,52 @@ TEST_F(DrawListTest, AListBuiltAgainOnItsClearedBuffersEqualsAFreshOneAndHoldsNo
   EXPECT_EQ(renderer->mesh.use_count(), 1) << "a cleared list keeps nothing drawn alive";
 }
 
+TEST_F(DrawListTest, ABuilderSeesEveryChangeOfWhatItDrawsAndNoWriteOfTheSameValue) {
+  SceneObject* eye = SceneObject::Create("camera");
+  eye->SetTag(Camera::MAIN_CAMERA_TAG);
+  auto* camera = eye->AddComponent<Camera>();
+  auto* light = SceneObject::Create("sun")->AddComponent<Light>();
+  SceneObject* ball = SceneObject::Create("ball");
+  auto* renderer = ball->AddComponent<MeshRenderer>();
+  renderer->mesh = Mesh::Sphere(1, 8, 4);
+  renderer->material = std::make_shared<Material>();
+  auto* glow = ball->AddComponent<ParticleEffect>();
+  auto* label = SceneObject::Create("name")->AddComponent<TextMesh>();
+  label->text = "Atlantic Ocean";
+  Image* image = Picture("panel", {0, 0, 100, 100});
+  auto* group = image->Owner().AddComponent<CanvasGroup>();
+  auto* text = Box("label", {0, 0}, {100, 20})->Owner().AddComponent<Text>();
+  text->text = "Hi";
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a transform moves", [&] { ball->GetTransform().SetLocalPosition({1, 2, 3}); }},
+      {"the camera's field of view", [&] { camera->fieldOfView = 40; }},
+      {"a light's intensity", [&] { light->intensity = 2; }},
+      {"a material's colour", [&] { renderer->material->color.r = 0.5f; }},
+      {"the mesh's data", [&] { ++renderer->mesh->version; }},
+      {"a glow's size", [&] { glow->maxParticleSize = 3; }},
+      {"a label's text in space", [&] { label->text = "Pacific Ocean"; }},
+      {"a label's fade", [&] { label->alpha = 0.5f; }},
+      {"a canvas's sort order", [&] { canvas->sortOrder = 2; }},
+      {"a group's opacity", [&] { group->alpha = 0.5f; }},
+      {"an element's anchors", [&] { image->Rect()->anchorMax = {1, 1}; }},
+      {"an image's fill", [&] { image->SetFillAmount(0.5f); }},
+      {"an image's colour", [&] { image->color.g = 0.5f; }},
+      {"a text", [&] { text->text = "Ho"; }},
+      {"a component disabled", [&] { image->SetEnabled(false); }},
+      {"an object hidden", [&] { text->Owner().SetActive(false); }},
+      {"the screen's size", [] { Screen::SetSize(640, 480); }},
+  };
+  DrawListBuilder builder;
+  EXPECT_TRUE(builder.SceneChanged()) << "at first";
+  EXPECT_FALSE(builder.SceneChanged()) << "nothing changed";
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(builder.SceneChanged()) << what;
+    EXPECT_FALSE(builder.SceneChanged()) << what << ", then nothing";
+  }
+  ball->GetTransform().SetLocalPosition({1, 2, 3});
+  label->text = "Pacific Ocean";
+  EXPECT_FALSE(builder.SceneChanged()) << "the same values written again";
+}
+
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// What a draw list is built from, as it stood when last looked at: a frame in which none of it
+// changed needs no new list (nor its hash). The structure and the transforms are counted where
+// they change; the fields of what draws (written directly) are compared with a kept copy.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawInputFields.h"
+
+namespace engine {
+
+class DrawInputs {
+ public:
+  // True when anything a build reads has changed since the last call (and at the first); what
+  // it reads now is kept to compare with at the next.
+  bool Changed();
+
+ private:
+  // Gathers the interface's components under the canvases, in drawing order.
+  void GatherInterface();
+
+  std::uint64_t structure_ = 0, transforms_ = 0;
+  int width_ = 0, height_ = 0;
+  float dpi_ = 0;
+  KeptFields<Camera> camera_;
+  KeptFields<Light> lights_;
+  KeptFields<MeshRenderer> meshes_;
+  KeptFields<ParticleEffect> glows_;
+  KeptFields<TextMesh> labels_;
+  KeptFields<Canvas> canvases_;
+  KeptFields<CanvasGroup> groups_;
+  KeptFields<RectTransform> rects_;
+  KeptFields<Image> images_;
+  KeptFields<Text> texts_;
+  // NOTE: gathered again whenever the structure moves, so no pointer outlives its component.
+  std::vector<Camera*> cameraList_;
+  std::vector<Canvas*> canvasList_;
+  std::vector<CanvasGroup*> groupList_;
+  std::vector<RectTransform*> rectList_;
+  std::vector<Image*> imageList_;
+  std::vector<Text*> textList_;
+};
+
+}  // namespace engine
