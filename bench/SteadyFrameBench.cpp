@@ -1,7 +1,8 @@
 // The main scene's steady frame as the program runs it (the engine frame, then the draw list
-// built and compared as the renderer does), with every allocation counted: the spin running,
-// and the spin paused (a Space press, as a user pauses it). Targets: no allocation in either;
-// paused, no draw list built.
+// built and hashed as the renderer does when the scene changed), with every allocation counted:
+// the spin running, and the spin paused (a Space press, as a user pauses it). Targets: no
+// allocation in either; `builds` counts the frames that built a list (paused, the aircraft, ships
+// and satellite still move).
 
 #include <benchmark/benchmark.h>
 
