@@ -32,14 +32,20 @@ using namespace engine;
 
 namespace {
 
-class GlobePanelsTest : public testing_support::EngineTest {};
+class GlobePanelsTest : public testing_support::EngineTest {
+ protected:
+  // The main scene from the shipped assets, three frames in.
+  void LoadGlobe() {
+    const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+    Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+    SceneManager::LoadScene(0);
+    Step(3);
+  }
+};
 
 TEST_F(GlobePanelsTest, ATapOnABareCountryOpensItsPanelAndADragDoesNot) {
-  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
-  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
-  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-  SceneManager::LoadScene(0);
-  Step(3);
+  LoadGlobe();
   FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
   auto* taps = FindObjectOfType<ClickOnCountry>();
   ASSERT_NE(taps, nullptr);
@@ -76,11 +82,7 @@ TEST_F(GlobePanelsTest, ATapOnABareCountryOpensItsPanelAndADragDoesNot) {
 TEST_F(GlobePanelsTest, TheSettingsSwitchHidesEverySpeakerAndTheRateSliderSetsTheNextReading) {
   auto voice = std::make_shared<Speech::SilentSynthesizer>();
   Speech::Install(voice);
-  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
-  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
-  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-  SceneManager::LoadScene(0);
-  Step(3);
+  LoadGlobe();
   const std::vector<ReadAloudButton*> speakers = FindObjectsOfType<ReadAloudButton>(true);
   ASSERT_GE(speakers.size(), 3u) << "the country, sight and animal panels";
   auto shown = [&] {
@@ -130,11 +132,7 @@ TEST_F(GlobePanelsTest, TheReadAloudSettingsDimWhereNoVoiceSpeaks) {
 // A newly shown layer closes the open panel; the sights and the animals switch the search to
 // their kind, the other layers leave it as it is.
 TEST_F(GlobePanelsTest, ANewlyShownLayerClosesTheOpenPanelAndTheSearchFollowsIt) {
-  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
-  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
-  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-  SceneManager::LoadScene(0);
-  Step(3);
+  LoadGlobe();
   using Type = ControllerLayers::TypeLayer;
   using UI::Search::SearchType;
   std::map<Type, ButtonChangeLayer*> buttons;
