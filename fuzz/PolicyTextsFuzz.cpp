@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,32 +18,34 @@ std::size_t Characters(const std::string& text) {
   return count;
 }
 
+// The window as the scene builds it, reduced to its texts; one for every input.
+ConsentWindow& Window() {
+  engine::SceneObject* holder = engine::SceneObject::Create("ConsentWindow");
+  holder->SetActive(false);
+  auto* window = holder->AddComponent<ConsentWindow>();
+  window->window = engine::SceneObject::Create("consent");
+  window->acceptButton = engine::SceneObject::Create("accept")->AddComponent<engine::Button>();
+  for (auto* label : {&window->title, &window->intro, &window->privacyHeading, &window->privacyText,
+                      &window->termsHeading, &window->termsText, &window->acceptLabel})
+    *label = engine::SceneObject::Create("text")->AddComponent<engine::Text>();
+  holder->SetActive(true);
+  return *window;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static fuzz::FuzzRun run;
   static const bool started = (run.Start(), true);
   (void)started;
+  static ConsentWindow& window = Window();
   run.WriteResource("Policy/EN.json", std::string_view(reinterpret_cast<const char*>(data), size));
-  engine::SceneObject* root = engine::SceneObject::Create("consent");
-  engine::SceneObject* holder = engine::SceneObject::Create("ConsentWindow");
-  holder->SetActive(false);
-  auto* window = holder->AddComponent<ConsentWindow>();
-  window->window = root;
-  window->acceptButton = engine::SceneObject::Create("accept")->AddComponent<engine::Button>();
-  engine::Ref<engine::Text>* labels[] = {&window->title, &window->intro, &window->privacyText, &window->termsText,
-                                         &window->acceptLabel};
-  for (auto* label : labels) *label = engine::SceneObject::Create("text")->AddComponent<engine::Text>();
-  holder->SetActive(true);
-  window->Open("EN");
-  if (!window->IsOpen()) std::abort();
-  for (auto* label : labels)
+  window.Close();
+  window.Open("EN");
+  if (!window.IsOpen()) std::abort();
+  for (const auto* label : {&window.privacyText, &window.termsText})
     if (Characters((*label)->text) > DesktopTexts::LONG_TEXT_CHARACTERS) std::abort();
-  for (auto* label : {&window->title, &window->intro, &window->acceptLabel})
+  for (const auto* label : {&window.title, &window.intro, &window.privacyHeading, &window.termsHeading, &window.acceptLabel})
     if (Characters((*label)->text) > DesktopTexts::SHORT_TEXT_CHARACTERS) std::abort();
-  engine::DestroyImmediate(*root);
-  engine::DestroyImmediate(*holder);
-  for (auto* label : labels)
-    if (*label) engine::DestroyImmediate((*label)->Owner());
   return 0;
 }

@@ -34,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (entry.text.find(device) != std::string::npos || entry.text.size() > 4 * engine::Log::MAX_LINE_CHARACTERS + 32)
       std::abort();
   engine::DestroyImmediate(*holder);
+  run.Steps(1);  // a destroyed object is freed as its frame ends
   return 0;
 }
