@@ -2,6 +2,7 @@
 
 #include "config/LumoParseJsonConfig.h"
 #include "engine/Device.h"
+#include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/PrefStore.h"
 
@@ -24,7 +25,11 @@ GCCStaticData& GCCStaticData::Get() { return engine::PerRun<Holder>().data; }
 std::string GCCStaticData::GetMod() { return LumoAppParamsInside::Get().build_type == "release" ? "live" : "test"; }
 
 std::string GCCStaticData::GetUniqueID() {
-  if (engine::PrefStore::HasKey("uniqueID")) return engine::PrefStore::GetString("uniqueID");
+  if (engine::PrefStore::HasKey("uniqueID")) {
+    std::string stored = engine::PrefStore::GetString("uniqueID");
+    if (engine::Device::IsGuid(stored)) return stored;
+    engine::Log::Error("the stored value of \"uniqueID\" is damaged; a new one is made");
+  }
   const std::string id = engine::Device::NewGuid();
   engine::PrefStore::SetString("uniqueID", id);
   engine::PrefStore::Save();

@@ -155,7 +155,7 @@ std::string Device::UniqueIdentifier() {
   const std::filesystem::path file = s.dataDir / "device-id";
   std::ifstream in(file);
   std::getline(in, s.uniqueId);
-  if (s.uniqueId.size() != 36) {
+  if (!IsGuid(s.uniqueId)) {
     s.uniqueId = NewGuid();
     std::ofstream out(file, std::ios::trunc);
     out << s.uniqueId << '\n';
@@ -180,6 +180,15 @@ std::string Device::NewGuid() {
     guid += hex[value];
   }
   return guid;
+}
+
+bool Device::IsGuid(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
 }
 
 bool Device::OpenUrl(const std::string& url) {

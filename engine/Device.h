@@ -42,6 +42,8 @@ std::string UniqueIdentifier();
 std::string AppVersion();
 // A new random identifier, lower case 8-4-4-4-12 hexadecimal.
 std::string NewGuid();
+// Whether a text is a GUID in the form NewGuid writes (8-4-4-4-12 hexadecimal digits).
+bool IsGuid(const std::string& text);
 
 // Opens an http or https address in the browser with a fixed program and no shell.
 // Returns false (and logs) for any other address.

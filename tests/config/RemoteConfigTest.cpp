@@ -218,6 +218,12 @@ TEST_F(RemoteConfigTest, TheUniqueIdIsStableAcrossRuns) {
   EXPECT_EQ(GCCStaticData::GetUniqueID(), first);
   Restart();
   EXPECT_EQ(GCCStaticData::GetUniqueID(), first);
+  // A damaged id would be written into the request as it stands: a new one is made.
+  PrefStore::SetString("uniqueID", "x\", \"mode\": \"test");
+  const std::string made = GCCStaticData::GetUniqueID();
+  EXPECT_EQ(made.find('"'), std::string::npos);
+  EXPECT_EQ(GCCStaticData::GetUniqueID(), made);
+  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "the stored value of \"uniqueID\" is damaged"));
 }
 
 }  // namespace
