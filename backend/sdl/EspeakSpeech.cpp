@@ -204,7 +204,7 @@ bool EspeakSpeech::Receive(std::vector<std::int16_t>& samples, const std::functi
     if (kind == Protocol::END) return true;
     std::uint32_t count = 0;
     if (kind != Protocol::SAMPLES || !Protocol::ReadAll(helper_.answers, &count, sizeof count, patienceMs_) ||
-        count > Protocol::MAX_TEXT_BYTES)
+        count > Protocol::MAX_PART_SAMPLES)
       return false;
     const std::size_t at = samples.size();
     samples.resize(at + count);

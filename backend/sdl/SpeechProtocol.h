@@ -14,8 +14,8 @@ enum Kind : char { HELLO = 'H', CHECK = 'C', VERDICT = 'V', SYNTHESIZE = 'S', SA
 
 // The helper's file name, found beside the program.
 constexpr const char* HELPER_NAME = "terrella-speech";
-// No message is longer than this (texts are cut before).
-constexpr std::uint32_t MAX_TEXT_BYTES = 1 << 16;
+// No text or part of a reading is longer (texts are cut well before).
+constexpr std::uint32_t MAX_TEXT_BYTES = 1 << 20, MAX_PART_SAMPLES = 1 << 20;
 
 // Writes every byte; false when the other side is gone.
 bool WriteAll(int fd, const void* bytes, std::size_t size);
