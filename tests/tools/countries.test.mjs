@@ -79,6 +79,16 @@ test("no capital is left in Latin letters in a list of another script", () => {
   }
 });
 
+test("names and capitals carry no bracketed note, administrative form or soft hyphen", () => {
+  for (const code of LANGUAGES) {
+    const items = JSON.parse(readFileSync(join(LISTS, `${code}.json`), "utf8")).items.filter((i) => i.category === COUNTRY);
+    for (const item of items) {
+      const capital = item.description.split("\n")[0];
+      for (const text of [item.name, capital]) assert.doesNotMatch(text, /[()（）\u00ad]| - |SAR|特別行政区|特别行政区|о-ва/, `${code} ${item.default_name}`);
+    }
+  }
+});
+
 test("every country has something to discover in every language", () => {
   for (const code of LANGUAGES) for (const [name, c] of countries(code)) assert.ok(c.facts.length > 0, `${code} ${name}`);
 });

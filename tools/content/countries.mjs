@@ -205,12 +205,14 @@ export function countryName(cca2, words, sources, fallback) {
   return words.territories[cca2] ?? fallback;
 }
 
-// The capital's name in the language where CLDR names it as a time zone's city, else as the
-// capitals table writes it, else in English — refused in a list of another script.
+// The capital's name in the language as the capitals table writes it, else where CLDR names it
+// as a time zone's city, else in English — refused in a list of another script. CLDR's soft
+// hyphens ("Reyk\u00adja\u00advík") would show as hyphens in the panel.
 function capitalName(english, country, data, words) {
   const path = data.cityZones.get(english);
   const zone = path?.reduce((node, key) => node?.[key], words.zones);
-  const name = zone?.exemplarCity ?? data.sources.capitals[english]?.[words.code] ?? (path ? path.at(-1).replace(/_/g, " ") : english);
+  const name = (data.sources.capitals[english]?.[words.code] ?? zone?.exemplarCity ?? (path ? path.at(-1).replace(/_/g, " ") : english))
+    .replace(/\u00ad/g, "");
   if (NON_LATIN.includes(words.code) && /[A-Za-z\u00C0-\u024F]/.test(name))
     throw new ContentError(join(data.sources.dir, "capitals.json"), `${english}.${words.code}`,
       `missing: the ${words.code} list would show the capital of ${country} in Latin letters ("${name}")`);
