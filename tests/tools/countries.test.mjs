@@ -8,7 +8,7 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import {
-  NON_LATIN, checkCorrections, checkCountryItem, countryItem, loadCountrySources, peopleText, areaText,
+  NON_LATIN, checkCorrections, checkCountryItem, checkFacts, countryItem, loadCountrySources, peopleText, areaText,
 } from "../../tools/content/countries.mjs";
 import { LANGUAGES } from "../../tools/content/objects.mjs";
 
@@ -155,3 +155,22 @@ test("refuses two corrections of one figure", () => {
   const line = { country: "CN", field: "area", value: 9596960, source: "CIA World Factbook" };
   assert.throws(() => checkCorrections("corrections.json", [line, { ...line, value: 9600000 }]), /corrections\[1\]: a second area for CN/);
 });
+
+function factsFixture() {
+  const peak = Object.fromEntries(LANGUAGES.map((code) => [code, `Peak ${code}`]));
+  return { countries: { NP: { largest_city: "Kathmandu", highest_point: { peak: "Everest", metres: 8849 }, source: "CIA World Factbook" } }, peaks: { Everest: peak } };
+}
+const BROKEN_FACTS = [
+  ["a peak not named in a language", (f) => delete f.peaks.Everest.KO, /facts\.json: peaks\.Everest\.KO: missing language/],
+  ["a country without its source", (f) => delete f.countries.NP.source, /countries\.NP\.source: names the official source/],
+  ["a height that is not whole metres", (f) => (f.countries.NP.highest_point.metres = 8848.86), /countries\.NP\.highest_point\.metres/],
+  ["a peak missing from the table", (f) => (f.countries.NP.highest_point.peak = "K2"), /countries\.NP\.highest_point\.peak: "K2" is not in peaks/],
+];
+
+for (const [what, breakIt, message] of BROKEN_FACTS)
+  test(`refuses facts with ${what}`, () => {
+    checkFacts("facts.json", factsFixture(), LANGUAGES);
+    const facts = factsFixture();
+    breakIt(facts);
+    assert.throws(() => checkFacts("facts.json", facts, LANGUAGES), message);
+  });

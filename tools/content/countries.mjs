@@ -50,7 +50,33 @@ export function loadCountrySources(dir = SOURCES) {
   };
   const sources = { dir, capitals: read("capitals.json").cities, names: read("names.json"), words: read("words.json") };
   sources.corrections = checkCorrections(join(dir, "corrections.json"), read("corrections.json").corrections);
+  sources.facts = checkFacts(join(dir, "facts.json"), read("facts.json"), Object.keys(sources.words).filter((k) => k !== "about"));
   return sources;
+}
+
+// Country code → its largest city and highest point; a country without its source, a height
+// that is not a whole number of metres, or a peak not named in every language is refused.
+export function checkFacts(file, facts, languages) {
+  const fail = (field, message) => {
+    throw new ContentError(file, field, message);
+  };
+  for (const [name, texts] of Object.entries(facts.peaks ?? {}))
+    for (const code of languages)
+      if (typeof texts[code] !== "string" || !texts[code].trim()) fail(`peaks.${name}.${code}`, "missing language");
+  const known = ["largest_city", "highest_point", "source"];
+  for (const [country, entry] of Object.entries(facts.countries ?? {})) {
+    const at = `countries.${country}`;
+    if (!/^[A-Z]{2}$/.test(country)) fail(at, "a two-letter country code");
+    for (const key of Object.keys(entry)) if (!known.includes(key)) fail(`${at}.${key}`, "unknown member");
+    if (typeof entry.source !== "string" || entry.source.trim().length < 8) fail(`${at}.source`, "names the official source of the facts");
+    if (entry.largest_city !== undefined && (typeof entry.largest_city !== "string" || !entry.largest_city)) fail(`${at}.largest_city`, "a city's English name");
+    const peak = entry.highest_point;
+    if (peak !== undefined) {
+      if (!facts.peaks?.[peak.peak]) fail(`${at}.highest_point.peak`, `"${peak.peak}" is not in peaks`);
+      if (!Number.isInteger(peak.metres) || peak.metres <= 0 || peak.metres > 8849) fail(`${at}.highest_point.metres`, "whole metres above the sea, at most Everest's");
+    }
+  }
+  return new Map(Object.entries(facts.countries ?? {}).map(([country, entry]) => [country, { ...entry, peaks: facts.peaks }]));
 }
 
 // Country code → field → { value, total, source }; a line without a source or with a value of
@@ -129,6 +155,7 @@ export function loadLocale(require, locale, code, sources) {
     currencies: main("cldr-numbers-full", "currencies").numbers.currencies,
     zones: main("cldr-dates-full", "timeZoneNames").dates.timeZoneNames.zone,
     squareKilometres: main("cldr-units-full", "units").units.short["area-square-kilometer"]["unitPattern-count-other"],
+    metres: main("cldr-units-full", "units").units.short["length-meter"]["unitPattern-count-other"],
     compact: numbers[`decimalFormats-numberSystem-${system}`][words.compact].decimalFormat,
     plural: new Intl.PluralRules(locale),
     group: symbols.group,
@@ -205,17 +232,17 @@ export function countryName(cca2, words, sources, fallback) {
   return words.territories[cca2] ?? fallback;
 }
 
-// The capital's name in the language as the capitals table writes it, else where CLDR names it
-// as a time zone's city, else in English — refused in a list of another script. CLDR's soft
-// hyphens ("Reyk\u00adja\u00advík") would show as hyphens in the panel.
-function capitalName(english, country, data, words) {
+// A city's name in the language as the capitals table writes it, else where CLDR names it as a
+// time zone's city, else in English — refused in a list of another script. CLDR's soft hyphens
+// ("Reyk\u00adja\u00advík") would show as hyphens in the panel.
+function cityName(english, country, data, words, role = "the capital") {
   const path = data.cityZones.get(english);
   const zone = path?.reduce((node, key) => node?.[key], words.zones);
   const name = (data.sources.capitals[english]?.[words.code] ?? zone?.exemplarCity ?? (path ? path.at(-1).replace(/_/g, " ") : english))
     .replace(/\u00ad/g, "");
   if (NON_LATIN.includes(words.code) && /[A-Za-z\u00C0-\u024F]/.test(name))
     throw new ContentError(join(data.sources.dir, "capitals.json"), `${english}.${words.code}`,
-      `missing: the ${words.code} list would show the capital of ${country} in Latin letters ("${name}")`);
+      `missing: the ${words.code} list would show ${role} of ${country} in Latin letters ("${name}")`);
   return name;
 }
 
@@ -271,6 +298,20 @@ function neighboursLine(c, data, words) {
   return names.length ? words.words.neighbours.replace("{0}", names.join(words.words.separator)) : words.words.no_neighbours;
 }
 
+// The largest city and the highest point, where the facts table has them.
+function discoveries(c, data, words) {
+  const entry = data.sources.facts.get(c.cca2);
+  if (!entry) return [];
+  const lines = [];
+  if (entry.largest_city)
+    lines.push(words.words.largest_city.replace("{0}", cityName(entry.largest_city, c.name.common, data, words, "the largest city")));
+  if (entry.highest_point) {
+    const height = words.metres.replace("{0}", formatNumber(entry.highest_point.metres, 0, words));
+    lines.push(words.words.highest_point.replace("{0}", entry.peaks[entry.highest_point.peak][words.code]).replace("{1}", height));
+  }
+  return lines;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The item
 
@@ -295,7 +336,7 @@ export function countryItem(c, category, data, words) {
   const summary = [];
   if (figures.belongsTo) summary.push(`${belongs}: ${countryName(figures.belongsTo, words, data.sources, figures.belongsTo)}`);
   if (figures.capitals.length)
-    summary.push(`${capital}: ${figures.capitals.map((city) => capitalName(city, c.name.common, data, words)).join(words.words.separator)}`);
+    summary.push(`${capital}: ${figures.capitals.map((city) => cityName(city, c.name.common, data, words)).join(words.words.separator)}`);
   if (figures.population !== null) summary.push(`${population}: ${peopleText(figures.population, words)}`);
   if (figures.area !== null) summary.push(`${area}: ${areaText(figures.area, words)}`);
   // Where nobody lives for good, no language or currency is in use.
@@ -307,7 +348,7 @@ export function countryItem(c, category, data, words) {
   if (money && !(figures.belongsTo && summary.length >= SUMMARY_ROWS - 1)) summary.push(`${currency}: ${money}`);
   if (figures.continents.length)
     summary.push(`${continent}: ${figures.continents.map((code) => continentName(code, words, data.sources)).join(words.words.separator)}`);
-  const facts = [neighboursLine(c, data, words)];
+  const facts = [neighboursLine(c, data, words), ...discoveries(c, data, words)];
   return {
     default_name: c.name.common,
     name,
