@@ -3,11 +3,11 @@
 #include "config/DeploymentSettings.h"
 #include "engine/NativePlugins.h"
 #include "services/analytics/DesktopAnalyticsPlugin.h"
-#include "services/analytics/PluginBridge.h"
+#include "services/analytics/NativeBridge.h"
 #include "services/consent/DesktopConsentPlugin.h"
-#include "services/consent/PluginBridge.h"
+#include "services/consent/NativeBridge.h"
 #include "services/rateus/DesktopReviewPlugin.h"
-#include "services/rateus/PluginBridge.h"
+#include "services/rateus/NativeBridge.h"
 
 namespace scenes {
 

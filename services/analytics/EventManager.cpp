@@ -89,13 +89,13 @@ void EventManager::EventLogged(const std::string& logEventName) {
 
 void EventManager::LogEvent(const std::string& logEventName) {
   if (!Present(logEventName, "ERROR! Empty 'logEventName' at Log Event")) return;
-  NativeBridge::LogEvent(logEventName);
+  NativeBridge::Bridge().LogEvent(logEventName);
   EventLogged(logEventName);
 }
 
 void EventManager::LogEventWithData(const std::string& logEventName, const EventData& data) {
   if (!Present(logEventName, "ERROR! Empty 'logEventName' at Log Event")) return;
-  NativeBridge::LogEventWithData(logEventName, data);
+  NativeBridge::Bridge().LogEventWithData(logEventName, data);
   EventLogged(logEventName);
 }
 
@@ -105,58 +105,58 @@ void EventManager::SetCustomData(EventData* data) {
     S().logger.Warning("Был удален эвент: " + data->begin()->first);
     data->erase(data->begin());
   }
-  NativeBridge::SetCustomData(*data);
+  NativeBridge::Bridge().SetCustomData(*data);
 }
 
 void EventManager::SetUserProperty(const std::string& property, const std::string& value) {
   if (!Present(property, "ERROR! Empty 'property' at Set User Property")) return;
-  NativeBridge::SetUserProperty(property, value);
+  NativeBridge::Bridge().SetUserProperty(property, value);
   Logged();
 }
 
 void EventManager::SetOnceUserProperty(const std::string& property, const std::string& value) {
   if (!Present(property, "ERROR! Empty 'property' at Set Once User Property")) return;
-  NativeBridge::SetOnceUserProperty(property, value);
+  NativeBridge::Bridge().SetOnceUserProperty(property, value);
   Logged();
 }
 
 void EventManager::UnsetUserProperty(const std::string& property) {
   if (!Present(property, "ERROR! Empty 'property' at Unset User Property")) return;
-  NativeBridge::UnsetUserProperty(property);
+  NativeBridge::Bridge().UnsetUserProperty(property);
   Logged();
 }
 
 void EventManager::AddUserProperty(const std::string& property, std::int32_t amount) {
   if (!Present(property, "ERROR! Empty 'property' at Add User Property")) return;
-  NativeBridge::AddUserProperty(property, amount);
+  NativeBridge::Bridge().AddUserProperty(property, amount);
   Logged();
 }
 
 void EventManager::AppendUserProperty(const std::string& property, const std::string& value) {
   if (!Present(property, "ERROR! Empty 'property' at Append User Property")) return;
-  NativeBridge::AppendUserProperty(property, value);
+  NativeBridge::Bridge().AppendUserProperty(property, value);
   Logged();
 }
 
 void EventManager::PrependUserProperty(const std::string& property, const std::string& value) {
   if (!Present(property, "ERROR! Empty 'property' at Prepend User Property")) return;
-  NativeBridge::PrependUserProperty(property, value);
+  NativeBridge::Bridge().PrependUserProperty(property, value);
   Logged();
 }
 
 void EventManager::SetUserProperties(const std::string& properties) {
   if (!Present(properties, "ERROR! Empty 'properties' at Set User Properties")) return;
-  NativeBridge::SetUserProperties(properties);
+  NativeBridge::Bridge().SetUserProperties(properties);
   Logged();
 }
 
 void EventManager::ApplyUserProperties() {
-  NativeBridge::ApplyUserProperties();
+  NativeBridge::Bridge().ApplyUserProperties();
   Logged();
 }
 
 void EventManager::ClearUserProperties() {
-  NativeBridge::ClearUserProperties();
+  NativeBridge::Bridge().ClearUserProperties();
   Logged();
 }
 

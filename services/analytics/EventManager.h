@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
-#include "services/analytics/INativeBridge.h"
+#include "services/analytics/EventData.h"
 
 namespace AnalyticsManager {
 

@@ -2,20 +2,11 @@
 // One platform implementation of the analytics plug-in. The plug-in answers nothing.
 
 #include <cstdint>
-#include <map>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "services/analytics/EventData.h"
 
 namespace AnalyticsManager {
-
-// Event parameters and custom data: text to text, iterated in insertion order.
-using EventData = nlohmann::ordered_map<std::string, std::string>;
-
-// The map as a JSON object, in its order.
-std::string ToJson(const EventData& data);
-// The map as the platform hands it to a plug-in.
-std::map<std::string, std::string> ToPlatformMap(const EventData& data);
 
 class INativeBridge {
  public:

@@ -1,20 +1,27 @@
 #pragma once
+// The analytics bridge, as a platform has it: each operation calls the plug-in's static method
+// where the platform has the plug-in (connecting once, before its first call in a run) and
+// writes its diagnostic line in debug mode. A platform without the plug-in writes the lines of
+// the custom data and of an event with data a little differently.
 
-#include <string>
-#include <vector>
-
-#include "engine/NativePlugins.h"
 #include "services/analytics/INativeBridge.h"
+#include "services/bridge/Channel.h"
 
 namespace AnalyticsManager {
 
-// Calls the static methods of an analytics plug-in class through the host's plug-in interface.
-// Before its first call in a run it connects once (the class handle and the current activity);
-// without the class it makes no calls and still writes its diagnostic lines.
 class PluginBridge : public INativeBridge {
  public:
-  bool DebugMode() const override { return debugMode_; }
-  void SetDebugMode(bool debugMode) override { debugMode_ = debugMode; }
+  using Platform = NativeBridges::Platform;
+  static constexpr bool Serves(Platform platform) { return platform != Platform::UWP; }
+  static constexpr const char* PluginClass(Platform platform) {
+    return platform == Platform::Android   ? "com.lumo.analytics.EventGenerator"
+           : platform == Platform::Desktop ? "terrella.desktop.Analytics"
+                                           : "";
+  }
+  static const engine::TaggedLogger& Logger();
+
+  bool DebugMode() const override { return channel_.debugMode; }
+  void SetDebugMode(bool debugMode) override { channel_.debugMode = debugMode; }
   void LogEvent(const std::string& logEventName) override;
   void LogEventWithData(const std::string& logEventName, const EventData& data) override;
   void SetCustomData(const EventData& data) override;
@@ -29,36 +36,14 @@ class PluginBridge : public INativeBridge {
   void ClearUserProperties() override;
 
   // Whether the connection step has run, and the class it found (empty: none).
-  bool Activated() const { return activate_; }
-  const std::string& EventGenerator() const { return eventGenerator_; }
+  bool Activated() const { return channel_.Connected(); }
+  const std::string& EventGenerator() const { return channel_.Target(); }
 
  protected:
-  PluginBridge(std::string prefix, std::string className)
-      : prefix_(std::move(prefix)), className_(std::move(className)) {}
+  explicit PluginBridge(Platform platform);
 
  private:
-  void Connect();
-  void Send(const std::string& method, std::vector<engine::NativeValue> arguments, const std::string& line);
-
-  std::string prefix_;
-  std::string className_;
-  bool debugMode_ = false;
-  bool activate_ = false;
-  std::string eventGenerator_;
-};
-
-// The Android analytics plug-in.
-class AndroidBridge : public PluginBridge {
- public:
-  static constexpr const char* PLUGIN_CLASS = "com.lumo.analytics.EventGenerator";
-  AndroidBridge() : PluginBridge("Call Android. ", PLUGIN_CLASS) {}
-};
-
-// The desktop's own analytics plug-in: the local journal.
-class DesktopBridge : public PluginBridge {
- public:
-  static constexpr const char* PLUGIN_CLASS = "terrella.desktop.Analytics";
-  DesktopBridge() : PluginBridge("Call Desktop. ", PLUGIN_CLASS) {}
+  NativeBridges::Channel channel_;
 };
 
 }  // namespace AnalyticsManager

@@ -1,20 +1,23 @@
 #pragma once
-// Forwards to the one consent bridge of the platform this program is built for (the desktop's
-// own consent window on Linux), made on first use and kept for the run.
+// The consent bridge of the run (the desktop's own consent window, unless a platform is chosen at
+// build time) and the platforms' bridges a test may put in.
 
-#include <memory>
-#include <string>
+#include "services/bridge/Slot.h"
+#include "services/consent/PluginBridge.h"
+#if defined(TERRELLA_PLATFORM_UWP)
+#include "services/consent/UWPBridge.h"
+#endif
 
-#include "services/consent/INativeBridge.h"
+namespace GDPRController {
 
-namespace GDPRController::NativeBridge {
+using AndroidBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Android>;
+using DesktopBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Desktop>;
+using MockBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Mock>;
 
-INativeBridge& Bridge();
-// Replaces the bridge (tests choose one).
-void Use(std::unique_ptr<INativeBridge> bridge);
+#if defined(TERRELLA_PLATFORM_UWP)
+using NativeBridge = NativeBridges::Slot<INativeBridge, PluginBridge, UWPBridge>;
+#else
+using NativeBridge = NativeBridges::Slot<INativeBridge, PluginBridge>;
+#endif
 
-bool GetDebugMode();
-// Sets the bridge's debug mode and says so in the log.
-void SetDebugMode(bool debugMode);
-
-}  // namespace GDPRController::NativeBridge
+}  // namespace GDPRController

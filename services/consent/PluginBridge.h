@@ -1,18 +1,17 @@
 #pragma once
+// The consent bridge, as a platform has it: each operation calls the consent plug-in's static
+// method of the same name (all without arguments) where the platform has the plug-in, and writes
+// its diagnostic line in debug mode; its messages come back through the callback handed over by
+// Activate. A failed call, or none, gives the empty text or false.
 
-#include <string>
-
-#include "engine/NativePlugins.h"
 #include "services/consent/INativeBridge.h"
+#include "services/bridge/Channel.h"
 
 namespace GDPRController {
 
-// Calls the consent plug-in class's static methods (all without arguments) through the host's
-// plug-in interface; its answers come back through a JavaMessageHandler. A failed call gives
-// the empty text or false.
 class PluginBridge : public INativeBridge {
  public:
-  static constexpr const char* ACTIVATE = "setDelegateHandler";
+  static constexpr const char* ACTIVATE = NativeBridges::ACTIVATE;
   static constexpr const char* SHOW_POLICY_CONTENT = "showPolicyContent";
   static constexpr const char* SHOW_REGISTER_POLICY_CONTENT = "showRegisterPolicyContent";
   static constexpr const char* ACCEPT_BASE_POLICY = "acceptBasePolicy";
@@ -28,13 +27,19 @@ class PluginBridge : public INativeBridge {
   static constexpr const char* IS_BASE_POLICY_ACCEPTED = "isBasePolicyAccepted";
   static constexpr const char* IS_REGISTER_POLICY_ACCEPTED = "isRegisterPolicyAccepted";
 
-  class JavaMessageHandler : public engine::NativeCallback {
-   public:
-    void OnMessage(const std::string& messageName, const std::string& messageData) override;
-  };
+  using Platform = NativeBridges::Platform;
+  // The Windows store has a bridge of its own (UWPBridge).
+  static constexpr bool Serves(Platform platform) { return platform != Platform::UWP; }
+  static constexpr const char* PluginClass(Platform platform) {
+    return platform == Platform::Android   ? "com.lumo.gdpr.GDPRController"
+           : platform == Platform::Desktop ? "terrella.desktop.Consent"
+                                           : "";
+  }
+  static const engine::TaggedLogger& Logger();
+  static void Receive(Platform from, const std::string& messageName, const std::string& messageData);
 
-  bool DebugMode() const override { return debugMode_; }
-  void SetDebugMode(bool debugMode) override { debugMode_ = debugMode; }
+  bool DebugMode() const override { return channel_.debugMode; }
+  void SetDebugMode(bool debugMode) override { channel_.debugMode = debugMode; }
   void Activate(const std::string& objectName, const std::string& handlerName) override;
   void ShowPolicyContent() override;
   void ShowRegisterPolicyContent() override;
@@ -52,32 +57,10 @@ class PluginBridge : public INativeBridge {
   bool IsRegisterPolicyAccepted() override;
 
  protected:
-  PluginBridge(std::string prefix, std::string className)
-      : prefix_(std::move(prefix)), className_(std::move(className)) {}
+  explicit PluginBridge(Platform platform);
 
  private:
-  void Call(const char* method, const std::string& line);
-  std::string Text(const char* method, const std::string& line);
-  bool Flag(const char* method, const std::string& line);
-  void Line(const std::string& text) const;
-
-  std::string prefix_;
-  std::string className_;
-  bool debugMode_ = false;
-};
-
-// The Android consent plug-in.
-class AndroidBridge : public PluginBridge {
- public:
-  static constexpr const char* PLUGIN_CLASS = "com.lumo.gdpr.GDPRController";
-  AndroidBridge() : PluginBridge("Call Android. ", PLUGIN_CLASS) {}
-};
-
-// The desktop's own consent window.
-class DesktopBridge : public PluginBridge {
- public:
-  static constexpr const char* PLUGIN_CLASS = "terrella.desktop.Consent";
-  DesktopBridge() : PluginBridge("Call Desktop. ", PLUGIN_CLASS) {}
+  NativeBridges::Channel channel_;
 };
 
 }  // namespace GDPRController

@@ -1,20 +1,16 @@
 #pragma once
-// Forwards to the one review bridge of the platform this program is built for (the desktop's
-// own prompt on Linux), made on first use and kept for the run.
+// The review bridge of the run (the desktop's own prompt, unless a platform is chosen at build
+// time) and the platforms' bridges a test may put in.
 
-#include <memory>
-#include <string>
+#include "services/bridge/Slot.h"
+#include "services/rateus/PluginBridge.h"
 
-#include "services/rateus/INativeBridge.h"
+namespace ReviewsManager {
 
-namespace ReviewsManager::NativeBridge {
+using AndroidBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Android>;
+using DesktopBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Desktop>;
+using MockBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Mock>;
 
-INativeBridge& Bridge();
-// Replaces the bridge (tests choose one).
-void Use(std::unique_ptr<INativeBridge> bridge);
+using NativeBridge = NativeBridges::Slot<INativeBridge, PluginBridge>;
 
-void Activate(const std::string& objectName, const std::string& handlerName);
-void ShowReview();
-bool IsReviewReadyToShow();
-
-}  // namespace ReviewsManager::NativeBridge
+}  // namespace ReviewsManager

@@ -3,48 +3,42 @@
 #include "services/rateus/RateUs.h"
 
 namespace ReviewsManager {
+namespace {
 
-PluginBridge::PluginBridge(std::string prefix, std::string className)
-    : prefix_(std::move(prefix)), className_(std::move(className)), debugMode_(RateUs::S().DebugMode) {}
-
-void PluginBridge::JavaMessageHandler::OnMessage(const std::string& messageName, const std::string& messageData) {
-  RateUs::onReviewsManagerHandler(messageName, messageData);
-  if (RateUs::S().DebugMode)
-    RateUs::S().logger.Info("ReviewsManager. MessageName: " + messageName + "; MessageData: " + messageData);
+const engine::TaggedLogger& PlatformLog() {
+  static const engine::TaggedLogger untagged{""};
+  return untagged;
 }
 
-void PluginBridge::Line(const std::string& text) const {
-  if (debugMode_) RateUs::S().logger.Info(prefix_ + text);
+bool WritesToPlatformLog(NativeBridges::Platform platform) {
+  return platform == NativeBridges::Platform::Mac || platform == NativeBridges::Platform::Mock;
+}
+
+}  // namespace
+
+PluginBridge::PluginBridge(Platform platform)
+    : channel_(platform, WritesToPlatformLog(platform) ? &PlatformLog : &Logger,
+               platform == Platform::Mac ? "Call Mac. " : NativeBridges::Prefix(platform), PluginClass(platform)) {
+  channel_.debugMode = RateUs::S().DebugMode;
+}
+
+const engine::TaggedLogger& PluginBridge::Logger() { return RateUs::S().logger; }
+
+void PluginBridge::Receive(Platform from, const std::string& messageName, const std::string& messageData) {
+  RateUs::onReviewsManagerHandler(messageName, messageData);
+  if (from == Platform::Mac || !RateUs::S().DebugMode) return;
+  RateUs::S().logger.Info((from == Platform::IOS ? "Reviews Manager. MessageName: " : "ReviewsManager. MessageName: ") +
+                          messageName + "; MessageData: " + messageData);
 }
 
 void PluginBridge::Activate(const std::string& objectName, const std::string& handlerName) {
-  try {
-    engine::NativePlugins::CallStatic(className_, ACTIVATE,
-                                      {std::make_shared<JavaMessageHandler>(), engine::NativePlugins::CurrentActivity()});
-  } catch (const std::exception& error) {
-    RateUs::S().logger.Exception(error);
-  }
-  Line("Activate: " + objectName + "; Handler Method Name: " + handlerName);
+  channel_.Activate(objectName, handlerName, &Receive, true);
 }
 
-void PluginBridge::ShowReview() {
-  try {
-    engine::NativePlugins::CallStatic(className_, SHOW_REVIEW);
-  } catch (const std::exception& error) {
-    RateUs::S().logger.Exception(error);
-  }
-  Line("Review window shown");
-}
+void PluginBridge::ShowReview() { channel_.Call(SHOW_REVIEW, {}, "Review window shown"); }
 
 bool PluginBridge::IsReviewReadyToShow() {
-  bool ready = false;
-  try {
-    ready = engine::NativePlugins::CallStaticBool(className_, IS_REVIEW_READY_TO_SHOW);
-  } catch (const std::exception& error) {
-    RateUs::S().logger.Exception(error);
-  }
-  Line(std::string("Review window is ready to show: ") + (ready ? "True" : "False"));
-  return ready;
+  return channel_.CallFlag(IS_REVIEW_READY_TO_SHOW, "Review window is ready to show: ");
 }
 
 }  // namespace ReviewsManager

@@ -1,53 +1,40 @@
 #pragma once
+// The review bridge, as a platform has it: each operation calls the review plug-in's static
+// method where the platform has the plug-in and writes its diagnostic line when the review
+// service's debug flag was on as the bridge was made; its messages come back through the
+// callback handed over by Activate. Without the plug-in the review is never ready, and the
+// macOS and mock lines go to the platform's log instead of the service's.
 
-#include <string>
-#include <vector>
-
-#include "engine/NativePlugins.h"
+#include "services/bridge/Channel.h"
 #include "services/rateus/INativeBridge.h"
 
 namespace ReviewsManager {
 
-// Calls the static methods of a review plug-in class through the host's plug-in interface; its
-// answers come back through a JavaMessageHandler.
 class PluginBridge : public INativeBridge {
  public:
-  static constexpr const char* ACTIVATE = "setDelegateHandler";
+  static constexpr const char* ACTIVATE = NativeBridges::ACTIVATE;
   static constexpr const char* SHOW_REVIEW = "showReview";
   static constexpr const char* IS_REVIEW_READY_TO_SHOW = "isReviewReadyToShow";
 
-  class JavaMessageHandler : public engine::NativeCallback {
-   public:
-    void OnMessage(const std::string& messageName, const std::string& messageData) override;
-  };
+  using Platform = NativeBridges::Platform;
+  static constexpr bool Serves(Platform platform) { return platform != Platform::UWP; }
+  static constexpr const char* PluginClass(Platform platform) {
+    return platform == Platform::Android   ? "com.lumo.reviewsmanager.ReviewsManager"
+           : platform == Platform::Desktop ? "terrella.desktop.Reviews"
+                                           : "";
+  }
+  static const engine::TaggedLogger& Logger();
+  static void Receive(Platform from, const std::string& messageName, const std::string& messageData);
 
   void Activate(const std::string& objectName, const std::string& handlerName) override;
   void ShowReview() override;
   bool IsReviewReadyToShow() override;
 
  protected:
-  PluginBridge(std::string prefix, std::string className);
+  explicit PluginBridge(Platform platform);
 
  private:
-  void Line(const std::string& text) const;
-
-  std::string prefix_;
-  std::string className_;
-  bool debugMode_;
-};
-
-// The Android review plug-in.
-class AndroidBridge : public PluginBridge {
- public:
-  static constexpr const char* PLUGIN_CLASS = "com.lumo.reviewsmanager.ReviewsManager";
-  AndroidBridge() : PluginBridge("Call Android. ", PLUGIN_CLASS) {}
-};
-
-// The desktop's own review prompt: a window with a grown-up check before the review page.
-class DesktopBridge : public PluginBridge {
- public:
-  static constexpr const char* PLUGIN_CLASS = "terrella.desktop.Reviews";
-  DesktopBridge() : PluginBridge("Call Desktop. ", PLUGIN_CLASS) {}
+  NativeBridges::Channel channel_;
 };
 
 }  // namespace ReviewsManager

@@ -20,12 +20,12 @@ void RateUs::OnCreate() {
   engine::DontDestroyOnLoad(Owner());
   Owner().SetName(OBJECT_NAME);
   s.objectName = OBJECT_NAME;
-  NativeBridge::Activate(s.objectName, HANDLER_NAME);
+  NativeBridge::Bridge().Activate(s.objectName, HANDLER_NAME);
 }
 
-bool RateUs::IsReviewReadyToShow() { return NativeBridge::IsReviewReadyToShow(); }
+bool RateUs::IsReviewReadyToShow() { return NativeBridge::Bridge().IsReviewReadyToShow(); }
 
-void RateUs::ShowReview() { NativeBridge::ShowReview(); }
+void RateUs::ShowReview() { NativeBridge::Bridge().ShowReview(); }
 
 void RateUs::onReviewsManagerHandler(const std::string& eventName, const std::string&) {
   State& s = S();

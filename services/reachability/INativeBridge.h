@@ -19,26 +19,4 @@ class INativeBridge {
   virtual void StopInternetChecking() = 0;
 };
 
-// The bridges without a plug-in to call on this build (Apple platforms, the mock): each
-// operation writes its diagnostic line, with the platform's prefix, when debug mode is on.
-class DiagnosticBridge : public INativeBridge {
- public:
-  bool DebugMode() const override { return debugMode_; }
-  void SetDebugMode(bool debugMode) override { debugMode_ = debugMode; }
-  void Activate(const std::string& objectName, const std::string& handlerName) override;
-  void CheckInternetAccess() override;
-  void CheckInternetAccess(const std::string& url) override;
-  void StartInternetChecking(const std::string& url, std::int32_t timeInterval) override;
-  void StopInternetChecking() override;
-
- protected:
-  explicit DiagnosticBridge(std::string prefix) : prefix_(std::move(prefix)) {}
-  void Line(const std::string& text) const;
-  const std::string& Prefix() const { return prefix_; }
-
- private:
-  std::string prefix_;
-  bool debugMode_ = false;
-};
-
 }  // namespace LumoNetworkReachability

@@ -23,7 +23,7 @@ void Internet::OnCreate() {
   engine::DontDestroyOnLoad(Owner());
   Owner().SetName(OBJECT_NAME);
   s.objectName = OBJECT_NAME;
-  NativeBridge::Activate(s.objectName, HANDLER_NAME);
+  NativeBridge::Bridge().Activate(s.objectName, HANDLER_NAME);
 }
 
 void Internet::EnableDebugMode() {
@@ -33,12 +33,12 @@ void Internet::EnableDebugMode() {
   NativeBridge::SetDebugMode(s.DebugMode);
 }
 
-void Internet::CheckInternetAccess() { NativeBridge::CheckInternetAccess(); }
-void Internet::CheckInternetAccess(const std::string& url) { NativeBridge::CheckInternetAccess(url); }
+void Internet::CheckInternetAccess() { NativeBridge::Bridge().CheckInternetAccess(); }
+void Internet::CheckInternetAccess(const std::string& url) { NativeBridge::Bridge().CheckInternetAccess(url); }
 void Internet::StartInternetChecking(const std::string& url, std::int32_t timeInterval) {
-  NativeBridge::StartInternetChecking(url, timeInterval);
+  NativeBridge::Bridge().StartInternetChecking(url, timeInterval);
 }
-void Internet::StopInternetChecking() { NativeBridge::StopInternetChecking(); }
+void Internet::StopInternetChecking() { NativeBridge::Bridge().StopInternetChecking(); }
 
 void Internet::onLumoNetworkReachabilityHandler(const std::string& eventName, const std::string& messageData) {
   State& s = S();

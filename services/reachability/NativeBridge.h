@@ -1,26 +1,15 @@
 #pragma once
-// Forwards to the one reachability bridge of the platform this program is built for (the mock
-// on this desktop build), made on first use and kept for the run.
+// The reachability bridge of the run (the mock, unless a platform is chosen at build time) and the
+// platforms' bridges a test may put in.
 
-#include <cstdint>
-#include <memory>
-#include <string>
+#include "services/bridge/Slot.h"
+#include "services/reachability/PluginBridge.h"
 
-#include "services/reachability/INativeBridge.h"
+namespace LumoNetworkReachability {
 
-namespace LumoNetworkReachability::NativeBridge {
+using AndroidBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Android>;
+using MockBridge = NativeBridges::PlatformBridge<PluginBridge, NativeBridges::Platform::Mock>;
 
-INativeBridge& Bridge();
-// Replaces the bridge (tests drive the Android bridge against the recorded plug-in calls).
-void Use(std::unique_ptr<INativeBridge> bridge);
+using NativeBridge = NativeBridges::Slot<INativeBridge, PluginBridge>;
 
-bool GetDebugMode();
-// Sets the bridge's debug mode and says so in the log.
-void SetDebugMode(bool debugMode);
-void Activate(const std::string& objectName, const std::string& handlerName);
-void CheckInternetAccess();
-void CheckInternetAccess(const std::string& url);
-void StartInternetChecking(const std::string& url, std::int32_t timeInterval);
-void StopInternetChecking();
-
-}  // namespace LumoNetworkReachability::NativeBridge
+}  // namespace LumoNetworkReachability

@@ -15,7 +15,6 @@
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/LogEventWithDataWhenEnabled.h"
-#include "services/analytics/MockBridge.h"
 #include "services/analytics/NativeBridge.h"
 #include "services/analytics/PluginBridge.h"
 #include "tests/harness/EngineTest.h"

@@ -13,7 +13,6 @@
 #include "services/rateus/ControllerRateUs.h"
 #include "services/rateus/DateTimePrefs.h"
 #include "services/rateus/DesktopReviewPlugin.h"
-#include "services/rateus/MockBridge.h"
 #include "services/rateus/NativeBridge.h"
 #include "services/rateus/PluginBridge.h"
 #include "services/rateus/RateUs.h"
