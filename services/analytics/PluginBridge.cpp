@@ -12,7 +12,7 @@ std::string PropertyValue(const std::string& property, const std::string& value)
 }  // namespace
 
 PluginBridge::PluginBridge(Platform platform)
-    : channel_(platform, &Logger, NativeBridges::Prefix(platform), PluginClass(platform),
+    : channel_(platform, &Logger, NativeBridges::Prefix(platform), NativeBridges::PluginClass<PluginBridge>(platform),
                NativeBridges::Channel::Connection::Lazy) {}
 
 const engine::TaggedLogger& PluginBridge::Logger() { return EventManager::S().logger; }

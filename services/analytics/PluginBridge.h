@@ -12,12 +12,8 @@ namespace AnalyticsManager {
 class PluginBridge : public INativeBridge {
  public:
   using Platform = NativeBridges::Platform;
-  static constexpr bool Serves(Platform platform) { return platform != Platform::UWP; }
-  static constexpr const char* PluginClass(Platform platform) {
-    return platform == Platform::Android   ? "com.lumo.analytics.EventGenerator"
-           : platform == Platform::Desktop ? "terrella.desktop.Analytics"
-                                           : "";
-  }
+  static constexpr const char* ANDROID_CLASS = "com.lumo.analytics.EventGenerator";
+  static constexpr const char* DESKTOP_CLASS = "terrella.desktop.Analytics";
   static const engine::TaggedLogger& Logger();
 
   bool DebugMode() const override { return channel_.debugMode; }

@@ -33,4 +33,18 @@ constexpr const char* Prefix(Platform platform) {
   return "Call Mock. ";
 }
 
+// The plug-in class of a service's table on the platform (empty: none there).
+template <class Table>
+constexpr const char* PluginClass(Platform platform) {
+  return platform == Platform::Android ? Table::ANDROID_CLASS : platform == Platform::Desktop ? Table::DESKTOP_CLASS : "";
+}
+
+// Whether a service has a bridge of its own on the platform: on the Apple platforms, whose
+// plug-ins deliver their messages through an entry point of the bridge, and wherever it has a
+// plug-in class. Elsewhere it has the mock.
+template <class Table>
+constexpr bool Serves(Platform platform) {
+  return platform == Platform::IOS || platform == Platform::Mac || *PluginClass<Table>(platform) != '\0';
+}
+
 }  // namespace NativeBridges

@@ -1,8 +1,7 @@
 #pragma once
 // The native bridge of a service for a run. A service's table is its bridge class, made for a
-// platform; it says which platforms it serves (`Serves`), each one's plug-in class
-// (`PluginClass`), its logger (`Logger`) and, when its plug-in sends messages, where they go
-// (`Receive`). The run's bridge is the table's for this build's platform, or the mock where the
+// platform; it names its plug-in classes (`ANDROID_CLASS`, `DESKTOP_CLASS`), its logger (`Logger`)
+// and, when its plug-in sends messages, where they go (`Receive`). The run's bridge is the table's for this build's platform, or the mock where the
 // service has none there, made on first use; a test may put in another.
 
 #include <memory>
@@ -18,7 +17,7 @@ namespace NativeBridges {
 template <class Table, Platform P>
 class PlatformBridge final : public Table {
  public:
-  static constexpr const char* PLUGIN_CLASS = Table::PluginClass(P);
+  static constexpr const char* PLUGIN_CLASS = PluginClass<Table>(P);
   PlatformBridge() : Table(P) {}
   // Where an Apple platform's plug-in delivers its messages.
   static void OnMessage(const std::string& messageName, const std::string& messageData) {
@@ -27,7 +26,7 @@ class PlatformBridge final : public Table {
 };
 
 template <class Table>
-using ThisPlatformsBridge = PlatformBridge<Table, Table::Serves(CURRENT) ? CURRENT : Platform::Mock>;
+using ThisPlatformsBridge = PlatformBridge<Table, Serves<Table>(CURRENT) ? CURRENT : Platform::Mock>;
 
 template <class Interface, class Table, class Made = ThisPlatformsBridge<Table>>
 class Slot {

@@ -28,13 +28,8 @@ class PluginBridge : public INativeBridge {
   static constexpr const char* IS_REGISTER_POLICY_ACCEPTED = "isRegisterPolicyAccepted";
 
   using Platform = NativeBridges::Platform;
-  // The Windows store has a bridge of its own (UWPBridge).
-  static constexpr bool Serves(Platform platform) { return platform != Platform::UWP; }
-  static constexpr const char* PluginClass(Platform platform) {
-    return platform == Platform::Android   ? "com.lumo.gdpr.GDPRController"
-           : platform == Platform::Desktop ? "terrella.desktop.Consent"
-                                           : "";
-  }
+  static constexpr const char* ANDROID_CLASS = "com.lumo.gdpr.GDPRController";
+  static constexpr const char* DESKTOP_CLASS = "terrella.desktop.Consent";
   static const engine::TaggedLogger& Logger();
   static void Receive(Platform from, const std::string& messageName, const std::string& messageData);
 

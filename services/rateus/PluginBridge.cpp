@@ -18,7 +18,8 @@ bool WritesToPlatformLog(NativeBridges::Platform platform) {
 
 PluginBridge::PluginBridge(Platform platform)
     : channel_(platform, WritesToPlatformLog(platform) ? &PlatformLog : &Logger,
-               platform == Platform::Mac ? "Call Mac. " : NativeBridges::Prefix(platform), PluginClass(platform)) {
+               platform == Platform::Mac ? "Call Mac. " : NativeBridges::Prefix(platform),
+               NativeBridges::PluginClass<PluginBridge>(platform)) {
   channel_.debugMode = RateUs::S().DebugMode;
 }
 

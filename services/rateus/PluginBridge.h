@@ -17,12 +17,8 @@ class PluginBridge : public INativeBridge {
   static constexpr const char* IS_REVIEW_READY_TO_SHOW = "isReviewReadyToShow";
 
   using Platform = NativeBridges::Platform;
-  static constexpr bool Serves(Platform platform) { return platform != Platform::UWP; }
-  static constexpr const char* PluginClass(Platform platform) {
-    return platform == Platform::Android   ? "com.lumo.reviewsmanager.ReviewsManager"
-           : platform == Platform::Desktop ? "terrella.desktop.Reviews"
-                                           : "";
-  }
+  static constexpr const char* ANDROID_CLASS = "com.lumo.reviewsmanager.ReviewsManager";
+  static constexpr const char* DESKTOP_CLASS = "terrella.desktop.Reviews";
   static const engine::TaggedLogger& Logger();
   static void Receive(Platform from, const std::string& messageName, const std::string& messageData);
 

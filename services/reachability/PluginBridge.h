@@ -17,12 +17,8 @@ class PluginBridge : public INativeBridge {
   static constexpr const char* STOP_INTERNET_CHECKING = "stopInternetChecking";
 
   using Platform = NativeBridges::Platform;
-  static constexpr bool Serves(Platform platform) {
-    return platform == Platform::Android || platform == Platform::IOS || platform == Platform::Mac;
-  }
-  static constexpr const char* PluginClass(Platform platform) {
-    return platform == Platform::Android ? "com.lumo.networkreachability.NetworkReachability" : "";
-  }
+  static constexpr const char* ANDROID_CLASS = "com.lumo.networkreachability.NetworkReachability";
+  static constexpr const char* DESKTOP_CLASS = "";
   static const engine::TaggedLogger& Logger();
   static void Receive(Platform from, const std::string& messageName, const std::string& messageData);
 
