@@ -1,8 +1,8 @@
-// The main scene's steady frame as the program runs it (the engine frame, then the draw list
-// built and hashed as the renderer does when the scene changed), with every allocation counted:
-// the spin running, and the spin paused (a Space press, as a user pauses it). Targets: no
-// allocation in either; `builds` counts the frames that built a list (paused, the aircraft, ships
-// and satellite still move).
+// The main scene's steady frame as the program runs it (the engine's frame loop: input in, the
+// frame, its draw list built when the scene changed and compared with the last drawn one, sounds
+// out), with every allocation counted: the spin running, and the spin paused (a Space press, as
+// a user pauses it). Targets: no allocation in either. `drawn` is the share of frames whose
+// picture is to be drawn (paused, the aircraft, ships and satellite still move).
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +11,8 @@
 #include <new>
 
 #include "bench/BenchApp.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
+#include "engine/FrameLoop.h"
 #include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/render/DrawListBuilder.h"
 #include "scenes/GlobeScene.h"
 
 namespace {
@@ -41,29 +38,33 @@ constexpr int SETTLE_FRAMES = 120;
 
 void SteadyFrame(benchmark::State& state, bool paused) {
   BenchApp app("terrella-bench-steady", TERRELLA_ASSETS_DIR);
-  engine::Screen::SetSize(1280, 720);
-  engine::DrawListBuilder builder;
-  engine::DrawList list;
-  std::size_t builds = 0;
-  auto render = engine::Application::RenderPhase().Connect([&] {
-    if (!builder.SceneChanged()) return;
-    builder.Build(list);
-    benchmark::DoNotOptimize(list.Hash());
-    ++builds;
-  });
+  engine::FrameLoop loop({.rests = false, .paced = false, .displayPaces = false, .voices = {}});
+  engine::FrameInput input;
+  input.width = 1280;
+  input.height = 720;
+  std::size_t drawn = 0;
+  auto step = [&] {
+    input.seconds += 1.0 / 60;
+    drawn += loop.Step(input).picture != nullptr;
+    input.events.clear();
+  };
   engine::SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
   engine::SceneManager::LoadScene(0);
   for (int i = 0; i < SETTLE_FRAMES; ++i) {
-    if (paused && i == SETTLE_FRAMES / 2) engine::Input::QueueKey(engine::Key::Space, true);
-    if (paused && i == SETTLE_FRAMES / 2 + 1) engine::Input::QueueKey(engine::Key::Space, false);
-    engine::Application::RunFrame(1.0 / 60);
+    if (paused && (i == SETTLE_FRAMES / 2 || i == SETTLE_FRAMES / 2 + 1)) {
+      engine::InputEvent& space = input.events.emplace_back();
+      space.kind = engine::InputEventKind::Key;
+      space.key = engine::Key::Space;
+      space.on = i == SETTLE_FRAMES / 2;
+    }
+    step();
   }
-  const std::size_t allocationsBefore = allocations, bytesBefore = allocatedBytes, buildsBefore = builds;
-  for (auto _ : state) engine::Application::RunFrame(1.0 / 60);
+  const std::size_t allocationsBefore = allocations, bytesBefore = allocatedBytes, drawnBefore = drawn;
+  for (auto _ : state) step();
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocs"] = static_cast<double>(allocations - allocationsBefore) / frames;
   state.counters["bytes"] = static_cast<double>(allocatedBytes - bytesBefore) / frames;
-  state.counters["builds"] = static_cast<double>(builds - buildsBefore) / frames;
+  state.counters["drawn"] = static_cast<double>(drawn - drawnBefore) / frames;
 }
 
 void BM_SteadyFrameSpinning(benchmark::State& state) { SteadyFrame(state, false); }
