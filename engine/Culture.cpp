@@ -38,6 +38,26 @@ icu::Collator* CollatorFor(const std::string& locale, icu::Collator::ECollationS
   return collators.emplace(key, std::move(collator)).first->second.get();
 }
 
+// One short time format per culture with its calendar, both in GMT, made on first use (the spin
+// shows a new time every few frames).
+struct TimeFormat {
+  std::unique_ptr<icu::DateFormat> format;
+  std::unique_ptr<icu::Calendar> calendar;
+};
+
+TimeFormat& TimeFormatFor(const std::string& locale) {
+  static std::map<std::string, TimeFormat> formats;
+  if (auto found = formats.find(locale); found != formats.end()) return found->second;
+  const icu::Locale culture(locale.c_str());
+  TimeFormat time;
+  time.format.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, culture));
+  if (time.format) time.format->setTimeZone(*icu::TimeZone::getGMT());
+  UErrorCode status = U_ZERO_ERROR;
+  time.calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), culture, status);
+  if (U_FAILURE(status)) time.calendar.reset();
+  return formats.emplace(locale, std::move(time)).first->second;
+}
+
 std::string KeyOf(icu::Collator* collator, const std::string& text) {
   if (!collator) return text;
   const icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
@@ -114,15 +134,13 @@ bool Culture::StartsWithIgnoreCase(const std::string& text, const std::string& p
 }
 
 std::string Culture::FormatShortTime(int hour, int minute, const std::string& locale) {
-  const icu::Locale culture(locale.c_str());
-  std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, culture));
+  TimeFormat& time = TimeFormatFor(locale);
+  if (!time.format || !time.calendar)
+    return std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
+  time.calendar->set(2000, 0, 1, hour, minute, 0);
   UErrorCode status = U_ZERO_ERROR;
-  icu::GregorianCalendar calendar(icu::TimeZone::getGMT()->clone(), culture, status);
-  if (!format || U_FAILURE(status)) return std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
-  calendar.set(2000, 0, 1, hour, minute, 0);
-  format->setTimeZone(*icu::TimeZone::getGMT());
   icu::UnicodeString out;
-  format->format(calendar.getTime(status), out);
+  time.format->format(time.calendar->getTime(status), out);
   return Utf8(out);
 }
 
