@@ -33,12 +33,17 @@ void EarthRotationSliderView::SetSliderView() {
     const float product = fill * 864000000000.0f;
     const auto ticks = static_cast<std::int64_t>(product);
     const std::int64_t seconds = ticks / 10000000;
+    const int minute = static_cast<int>(seconds / 60 % (24 * 60));
+    if (minute == shownMinute_ && engine::Device::CultureName() == shownCulture_) return;
     // Arabic times mix right-to-left letters with digits: the label shows them in display order.
-    timeLabel->text = engine::Bidi::ForDisplay(engine::Culture::FormatShortTime(
-        static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds % 3600 / 60), engine::Device::CultureName()));
+    timeLabel->text = engine::Bidi::ForDisplay(
+        engine::Culture::FormatShortTime(minute / 60, minute % 60, engine::Device::CultureName()));
+    shownMinute_ = minute;
+    shownCulture_ = engine::Device::CultureName();
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
     timeLabel->text.clear();
+    shownMinute_ = -1;
   }
 }
 

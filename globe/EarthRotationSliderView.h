@@ -2,6 +2,7 @@
 // Shows the globe's angle about its axis as a time of day: a filled bar with a handle, a clock
 // in the culture's short time format and one of five day-part icons.
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -33,4 +34,7 @@ class EarthRotationSliderView : public engine::Component {
  private:
   void ShowDayPart(int part);
   DayParts lastSettedDaypart_ = DayParts::night;
+  // The minute of the day the label shows, and in which culture; −1 before the first.
+  int shownMinute_ = -1;
+  std::string shownCulture_;
 };
