@@ -11,7 +11,7 @@ namespace engine {
 
 enum class Key : int {
   Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Delete = 127,
-  Left = 1000, Right, Up, Down, Home, End, PageUp, PageDown, Plus, Minus, F11, Shift,
+  Left = 1000, Right, Up, Down, Home, End, PageUp, PageDown, Plus, Minus, F11, Shift, Control, A,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

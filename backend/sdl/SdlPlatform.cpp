@@ -58,6 +58,9 @@ std::optional<engine::Key> KeyOf(SDL_Keycode code) {
     case SDLK_F11: return engine::Key::F11;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: return engine::Key::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return engine::Key::Control;
+    case SDLK_a: return engine::Key::A;
     default: return std::nullopt;
   }
 }

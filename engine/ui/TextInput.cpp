@@ -14,6 +14,18 @@ namespace engine {
 namespace {
 
 constexpr float CARET_WIDTH = 2;
+constexpr float SELECTION_ALPHA = 0.35f;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x3000; }
+
+// Erases the word before the caret and the spaces after it; gives the new caret.
+int ErasePreviousWord(std::u32string& codes, int caret) {
+  int start = caret;
+  while (start > 0 && IsSpace(codes[start - 1])) --start;
+  while (start > 0 && !IsSpace(codes[start - 1])) --start;
+  codes.erase(codes.begin() + start, codes.begin() + caret);
+  return start;
+}
 
 // The left and right edges of each character of a line that has glyphs, by the glyphs as drawn.
 struct Edges {
@@ -109,8 +121,10 @@ void TextInput::PlaceCaret() {
   const float total = layout.lineHeight;
   const float top = row == 0 ? local.height : row == 1 ? (local.height + total) / 2 : total;
   auto* rect = caretLine_->Owner().GetComponent<RectTransform>();
-  rect->offsetMin = {left + x - CARET_WIDTH / 2, top - layout.lineHeight};
-  rect->offsetMax = {left + x + CARET_WIDTH / 2, top};
+  // The whole text chosen (Control+A) is shown as a band behind it in place of the caret.
+  caretLine_->color = textComponent->color * Vector4(1, 1, 1, selectedAll_ ? SELECTION_ALPHA : 1);
+  rect->offsetMin = {selectedAll_ ? left : left + x - CARET_WIDTH / 2, top - layout.lineHeight};
+  rect->offsetMax = {selectedAll_ ? left + lineWidth : left + x + CARET_WIDTH / 2, top};
 }
 
 void TextInput::Focus() {
@@ -124,6 +138,7 @@ void TextInput::Focus() {
 void TextInput::Blur() {
   if (!focused_) return;
   focused_ = false;
+  selectedAll_ = false;
   PlaceCaret();
   onEndEdit.Raise(text_);
   if (EventSystem::Selected() == &Owner()) EventSystem::SetSelected(nullptr);
@@ -144,12 +159,25 @@ void TextInput::OnUpdate() {
   std::u32string codes = DecodeUtf8(text_);
   int caret = std::min(caret_, static_cast<int>(codes.size()));
   const std::u32string typed = DecodeUtf8(Input::TextEntered());
-  if (!typed.empty()) {
+  if (!typed.empty() && !selectedAll_) {
     codes.insert(codes.begin() + caret, typed.begin(), typed.end());
     caret += static_cast<int>(typed.size());
   }
-  if (Input::KeyWentDown(Key::Backspace) && caret > 0) codes.erase(codes.begin() + --caret);
-  if (Input::KeyWentDown(Key::Delete) && caret < static_cast<int>(codes.size())) codes.erase(codes.begin() + caret);
+  const bool control = Input::IsKeyHeld(Key::Control);
+  if (control && Input::KeyWentDown(Key::A)) selectedAll_ = !codes.empty();
+  if (selectedAll_ && (!typed.empty() || Input::KeyWentDown(Key::Backspace) || Input::KeyWentDown(Key::Delete))) {
+    // The whole text was chosen: what is typed or erased replaces it.
+    codes = typed;
+    caret = static_cast<int>(codes.size());
+    selectedAll_ = false;
+  } else if (control && Input::KeyWentDown(Key::Backspace)) {
+    caret = ErasePreviousWord(codes, caret);
+  } else if (Input::KeyWentDown(Key::Backspace) && caret > 0) {
+    codes.erase(codes.begin() + --caret);
+  }
+  if (Input::KeyWentDown(Key::Delete) && caret < static_cast<int>(codes.size()) && !control) codes.erase(codes.begin() + caret);
+  for (Key move : {Key::Left, Key::Right, Key::Home, Key::End})
+    if (Input::KeyWentDown(move)) selectedAll_ = false;
   // Left and right as the caret goes on the screen: backwards through right-to-left text.
   const int forward = RightToLeftAt(codes, caret) ? -1 : 1;
   if (Input::KeyWentDown(Key::Left)) caret = std::clamp(caret - forward, 0, static_cast<int>(codes.size()));

@@ -11,9 +11,11 @@
 namespace engine {
 
 // A one-line text field. A press focuses it; while focused it takes typed text (input-method
-// text included), Backspace, Delete, the arrows, Home and End, and shows a caret where the
-// next letter goes (the arrows move it across the screen, also in right-to-left text); Return
-// or a press elsewhere ends the edit. onValueChanged is raised on every change of the text.
+// text included), Backspace, Delete, the arrows, Home and End, Control+A (the whole text, which
+// what is typed or erased next replaces) and Control+Backspace (the word before the caret), and
+// shows a caret where the next letter goes (the arrows move it across the screen, also in
+// right-to-left text); Return or a press elsewhere ends the edit. onValueChanged is raised on
+// every change of the text.
 class TextInput : public Component, public PointerDownHandler, public SelectHandler {
  public:
   bool interactable = true;
@@ -51,6 +53,7 @@ class TextInput : public Component, public PointerDownHandler, public SelectHand
   std::string text_;
   int caret_ = 0;
   bool focused_ = false;
+  bool selectedAll_ = false;
   Ref<Image> caretLine_;
 };
 

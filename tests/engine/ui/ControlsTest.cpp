@@ -97,6 +97,36 @@ TEST_F(ControlsTest, TextInputReportsTypedAndDeletedText) {
   EXPECT_EQ(ends, std::vector<std::string>{"Землл"});
 }
 
+TEST_F(ControlsTest, ControlAChoosesTheWholeTextAndControlBackspaceErasesAWord) {
+  RectTransform* rt = Box("field", {10, 10}, {300, 30});
+  auto* input = rt->Owner().AddComponent<TextInput>();
+  Click({50, 20});
+  auto press = [&](std::initializer_list<Key> keys) {
+    for (Key k : keys) Input::QueueKey(k, true);
+    Step();
+    for (Key k : keys) Input::QueueKey(k, false);
+    Step();
+  };
+  Input::QueueText("Great Wall of");
+  Step();
+  press({Key::Control, Key::Backspace});
+  EXPECT_EQ(input->GetText(), "Great Wall ");
+  press({Key::Control, Key::Backspace});
+  EXPECT_EQ(input->GetText(), "Great ") << "the spaces before the caret go with the word";
+  press({Key::Control, Key::A});
+  Input::QueueText("Peru");
+  Step();
+  EXPECT_EQ(input->GetText(), "Peru") << "typing replaces the whole text";
+  press({Key::Control, Key::A});
+  press({Key::Home});
+  Input::QueueText("¡");
+  Step();
+  EXPECT_EQ(input->GetText(), "¡Peru") << "a move of the caret gives the choice up";
+  press({Key::Control, Key::A});
+  press({Key::Backspace});
+  EXPECT_EQ(input->GetText(), "");
+}
+
 // The caret follows the letters as they are drawn: after them in a left-to-right word, to their
 // left in an Arabic one, and the arrows move it across the screen in either.
 TEST_F(ControlsTest, TheCaretStandsWhereTheNextLetterGoesInEitherDirection) {
