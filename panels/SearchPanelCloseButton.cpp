@@ -9,7 +9,10 @@ void SearchPanelCloseButton::OnButtonClicked() {
 
 engine::Routine SearchPanelCloseButton::Clear() {
   co_await engine::RealSeconds(DELAY);
-  if (searchString) searchString->SetText("");
+  if (searchString) {
+    searchString->SetText("");
+    searchString->Focus();  // the next word typed goes into the emptied field
+  }
   clear_ = 0;
 }
 

@@ -50,8 +50,10 @@ void SearchPanelView::ReturnHeaders() {
   searchPanelLetterElements.clear();
 }
 
-void SearchPanelView::SetSearch(std::vector<SearchElement> searchResults) {
+void SearchPanelView::SetSearch(std::vector<SearchElement> searchResults, Notice notice) {
   if (!isInited) Init();
+  if (nothingFoundNotice) nothingFoundNotice->SetActive(notice != Notice::None);
+  if (similarNamesNotice) similarNamesNotice->SetActive(notice == Notice::SimilarNames);
   const std::string culture = engine::Device::CultureName();
   std::vector<Sorted> sorted;
   sorted.reserve(searchResults.size());

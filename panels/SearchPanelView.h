@@ -35,8 +35,13 @@ class SearchPanelView : public engine::Component {
   char32_t lastSettedLetter = DEFAULT_CHAR;
   engine::Vector3 defaultScale{1, 1, 1};
 
+  // What stands above the results: nothing, the words that nothing was found, or those and the
+  // words that introduce similar names.
+  enum class Notice { None, NothingFound, SimilarNames };
+  engine::Ref<engine::SceneObject> nothingFoundNotice, similarNamesNotice;
+
   void Init();
-  void SetSearch(std::vector<SearchElement> searchResults);
+  void SetSearch(std::vector<SearchElement> searchResults, Notice notice = Notice::None);
   // Opens or closes the panel; only a change of state does anything.
   void SetActive(bool isActive);
   // The result buttons shown, in order.

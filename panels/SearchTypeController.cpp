@@ -14,7 +14,8 @@ bool Is(const AbstractSearchType* search) {
 
 }  // namespace
 
-void SearchTypeController::OnStart() { SetSearchType(SearchType::Objects); }
+// The search opens on the countries: what a child looks for first.
+void SearchTypeController::OnStart() { SetSearchType(SearchType::Country); }
 
 void SearchTypeController::SetSearchType(SearchType searchType) {
   currentSearchType = searchType;

@@ -380,6 +380,18 @@ std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, cons
   engine::RectTransform* letters = BuildScroll(body->Owner(), {6, 6}, {-6, -6}, 6);
 
   auto* view = head->Owner().AddComponent<SearchPanelView>();
+  // Above the results when a query finds nothing: the words saying so, and those before the
+  // similar names offered instead.
+  const std::pair<const char*, engine::Ref<SceneObject>*> notices[] = {
+      {"search_nothing_found", &view->nothingFoundNotice}, {"search_similar_names", &view->similarNamesNotice}};
+  for (const auto& [key, notice] : notices) {
+    engine::RectTransform* line = ui::CreateElement(key, letters->Owner(), {0, 1}, {1, 1}, {0, -34}, {0, 0});
+    FixedHeight(line->Owner(), 34);
+    AddWords(ui::CreateElement("Text", line->Owner(), {0, 0}, {1, 1}, {10, 0}, {-10, 0})->Owner(), key, 18,
+             engine::TextAnchor::MiddleLeft, {1, 1, 1, 1});
+    line->Owner().SetActive(false);
+    *notice = &line->Owner();
+  }
   view->lettersElementParent = &letters->Owner();
   view->letterSearchElementTemplate = BuildHeader;
   view->searchContentPanel = results;

@@ -57,8 +57,9 @@ Letters Shown(const SearchPanelView& view) {
 
 class SearchTest : public panels_test::PanelsFixture {
  protected:
-  // The panel with its view, controller and type controller, the sights type current.
-  void MakePanel() {
+  // The panel with its view, controller and type controller, the sights type current unless
+  // `sights` is false (then the type it starts with).
+  void MakePanel(bool sights = true) {
     SceneObject* root = SceneObject::Create("SearchPanel");
     SceneObject* head = SceneObject::Create("SearchHead", &root->GetTransform());
     view = head->AddComponent<SearchPanelView>();
@@ -75,6 +76,7 @@ class SearchTest : public panels_test::PanelsFixture {
     types->countrySelector = SceneObject::Create("CountrySelector")->AddComponent<CountrySelector>();
     view->searchTypeController = types;
     Step();
+    if (sights) types->SetSearchType(SearchType::Objects);
   }
   void AddCountryObject(const std::string& name) {
     auto* data = SceneObject::Create(name)->AddComponent<CountryData>();
@@ -277,6 +279,47 @@ TEST_F(SearchTest, EachOpeningIsReportedOnceAndTheClearButtonEmptiesTheField) {
   Step(8);
   EXPECT_EQ(input->GetText(), "") << "cleared a tenth of a second later";
   EXPECT_EQ(controller->lastSearchedString, "");
+  EXPECT_TRUE(input->IsFocused()) << "the next word typed goes into the field";
+}
+
+TEST_F(SearchTest, SpacesAroundAQueryAreIgnoredAndAQueryThatFindsNothingOffersTheClosestNames) {
+  Publish({{"France", "France", panels_test::COUNTRY, ""}, {"Fuji", "Fuji", panels_test::SIGHT, ""},
+           {"Louvre", "Louvre", panels_test::SIGHT, ""}, {"Frankfurt Cathedral", "Frankfurt Cathedral", panels_test::SIGHT, ""}});
+  MakePanel(false);
+  EXPECT_EQ(types->currentSearchType, SearchType::Country) << "the search opens on the countries";
+  AddCountryObject("France");
+  SceneObject* nothing = SceneObject::Create("NothingFound");
+  SceneObject* similar = SceneObject::Create("SimilarNames");
+  view->nothingFoundNotice = nothing;
+  view->similarNamesNotice = similar;
+  auto shown = [&] {
+    std::vector<std::string> names;
+    for (const auto& button : view->ShownButtons()) names.push_back(button->defaultElementName);
+    return names;
+  };
+  const struct {
+    SearchType type;
+    const char* query;
+    std::vector<std::string> results;
+    bool nothingFound, similarNames;
+  } cases[] = {
+      {SearchType::Country, "Fra", {"France"}, false, false},
+      {SearchType::Country, "  Fr ", {"France"}, false, false},
+      {SearchType::Country, "Frnace", {"France"}, true, true},
+      {SearchType::Objects, "Lovure", {"Louvre"}, true, true},
+      {SearchType::Objects, "Frankfrut", {"Frankfurt Cathedral"}, true, true},
+      {SearchType::Objects, "Qwzx", {}, true, false},
+      {SearchType::Objects, "Fz", {}, true, false},  // too short to guess at
+      {SearchType::Objects, "", {"Frankfurt Cathedral", "Fuji", "Louvre"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    types->SetSearchType(c.type);
+    input->SetText(c.query);
+    EXPECT_EQ(shown(), c.results);
+    EXPECT_EQ(nothing->ActiveSelf(), c.nothingFound);
+    EXPECT_EQ(similar->ActiveSelf(), c.similarNames);
+  }
 }
 
 TEST_F(SearchTest, UpDownAndReturnPickAResult) {
