@@ -1,20 +1,14 @@
 #include "engine/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "engine/Log.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -50,6 +44,7 @@ struct DeviceState {
   std::string languageOverride;
   std::string uniqueId;
   std::function<void(const std::string&)> opener;
+  std::vector<std::string> toOpen;  // for the backend, taken with the frame's output
 };
 
 DeviceState& S() {
@@ -68,21 +63,6 @@ std::string LocaleFromEnvironment() {
     if (value && *value) return value;
   }
   return "";
-}
-
-void LaunchBrowser(const std::string& url) {
-  // NOTE: posix_spawnp with an argument vector: the address is never seen by a shell.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-    Log::Error("cannot start xdg-open to open " + url);
-    return;
-  }
-  // The browser launcher is reaped in the background so it leaves no zombie.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
 }
 
 }  // namespace
@@ -113,6 +93,7 @@ void Device::Configure(const std::filesystem::path& dataDir, const std::string& 
   S().dataDir = dataDir;
   S().languageOverride = languageOverride;
   S().uniqueId.clear();
+  S().toOpen.clear();
 }
 
 SystemLanguage Device::Language() {
@@ -199,13 +180,13 @@ bool Device::OpenUrl(const std::string& url) {
     Log::Error("refused to open \"" + url + "\": only plain http and https addresses are opened");
     return false;
   }
-  if (S().opener)
-    S().opener(url);
-  else
-    LaunchBrowser(url);
+  if (S().opener) S().opener(url);
+  else S().toOpen.push_back(url);
   return true;
 }
 
 void Device::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
+
+void Device::TakeUrlsToOpen(std::vector<std::string>& out) { out.swap(S().toOpen); S().toOpen.clear(); }
 
 }  // namespace engine

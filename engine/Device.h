@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -45,11 +46,13 @@ std::string NewGuid();
 // Whether a text is a GUID in the form NewGuid writes (8-4-4-4-12 hexadecimal digits).
 bool IsGuid(const std::string& text);
 
-// Opens an http or https address in the browser with a fixed program and no shell.
+// Has the backend open an http or https address in the browser (with the frame's output).
 // Returns false (and logs) for any other address.
 bool OpenUrl(const std::string& url);
-// Replaces the browser launcher (tests watch the addresses instead of opening them).
+// Takes the addresses instead of the backend (tests watch them).
 void SetUrlOpener(std::function<void(const std::string&)> opener);
+// The addresses to open since the last call, in `out` (what it held is dropped).
+void TakeUrlsToOpen(std::vector<std::string>& out);
 
 }  // namespace Device
 }  // namespace engine

@@ -3,7 +3,8 @@
 // a time: the backend hands in the frame's input — the window's events, the time, the window's
 // size and what its sound and renderer are still doing — and takes back the frame's output —
 // the picture to draw when it changed, the sounds and speech to play, the pictures to load
-// ahead, and how long it may rest before the next frame. FrameLoop turns one into the other.
+// ahead, the addresses to open, and how long it may rest before the next frame. FrameLoop turns
+// one into the other.
 
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,7 @@ struct FrameOutput {
   std::vector<AudioCommand> audio;
   std::vector<SpeechRequest> speech;
   std::vector<std::string> picturesAhead;  // pictures the next scenes draw, to decode ahead
+  std::vector<std::string> urlsToOpen;     // http or https addresses to open in the browser
   std::optional<std::pair<Screen::Resolution, bool>> resolution;  // a window size asked for, full screen or not
   double restSeconds = 0;  // the backend may wait this long for input before the next frame
   double notBefore = 0;    // on the input's clock: the next frame does not begin earlier

@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Event.h"
 #include "engine/FramePacing.h"
 #include "engine/Time.h"
@@ -51,6 +52,7 @@ const FrameOutput& FrameLoop::Redraw() {
   s.output.audio.clear();
   s.output.speech.clear();
   s.output.picturesAhead.clear();
+  s.output.urlsToOpen.clear();
   s.output.resolution.reset();
   s.force = true;
   s.Render();
@@ -67,6 +69,7 @@ const FrameOutput& FrameLoop::State::Step(const FrameInput& input) {
   AudioCommands::Collect(output.audio);
   if (speech) speech->Take(output.speech);
   output.picturesAhead = PicturePreloads::Take();
+  Device::TakeUrlsToOpen(output.urlsToOpen);
   output.resolution = Screen::TakeResolutionRequest();
   output.quit = Application::IsQuitRequested();
   output.exitCode = Application::ExitCode();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "backend/sdl/Browser.h"
 #include "backend/sdl/EspeakSpeech.h"
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/SdlAudio.h"
@@ -235,7 +236,8 @@ void Speak(EspeakSpeech& speech, const std::vector<engine::SpeechRequest>& reque
   }
 }
 
-// What the frame's output asks of the window, the sound and the voice; true when a picture was shown.
+// What the frame's output asks of the window, the sound, the voice and the browser; true when a
+// picture was shown.
 bool Carry(const engine::FrameOutput& out, SDL_Window* window, GlRenderer& renderer, SdlAudio* audio,
            EspeakSpeech* speech, engine::FrameInput& input) {
   const bool drew = renderer.Render(out.picture, *out.faces, out.picturesAhead);
@@ -245,6 +247,7 @@ bool Carry(const engine::FrameOutput& out, SDL_Window* window, GlRenderer& rende
     speech->Update();
   }
   if (out.resolution) ApplyResolution(window, *out.resolution, input);
+  for (const std::string& url : out.urlsToOpen) OpenInBrowser(url);
   return drew;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -70,7 +71,7 @@ TEST_F(FrameLoopTest, AStillPictureIsDrawnOnceThenTheLoopRestsUntilSomethingShow
   EXPECT_DOUBLE_EQ(changed.restSeconds, 0) << "a changed picture settles before the loop rests";
 }
 
-TEST_F(FrameLoopTest, TheInputReachesTheEngineBeforeItsFrame) {
+TEST_F(FrameLoopTest, TheInputReachesTheEngineBeforeItsFrameAndWhatTheFrameAsksComesBack) {
   FrameLoop loop(Headless());
   input_.width = 640;
   input_.height = 480;
@@ -91,11 +92,13 @@ TEST_F(FrameLoopTest, TheInputReachesTheEngineBeforeItsFrame) {
   EXPECT_TRUE(Input::ButtonWentDown(0));
   EXPECT_NEAR(Time::RealSinceStartup(), FRAME, 1e-9) << "the backend's clock";
   Screen::SetResolution(800, 600, false);
+  Device::OpenUrl("https://example.org/terms");
   input_.events = {quit};
   const FrameOutput& out = Next(loop);
   EXPECT_TRUE(out.quit);
   ASSERT_TRUE(out.resolution.has_value());
   EXPECT_EQ(out.resolution->first.width, 800);
+  EXPECT_EQ(out.urlsToOpen, std::vector<std::string>{"https://example.org/terms"}) << "the backend opens it";
 }
 
 TEST_F(FrameLoopTest, SoundsAndSpeechGoOutWithTheFrameAndKeepItAwake) {
