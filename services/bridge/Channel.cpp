@@ -1,7 +1,6 @@
 #include "services/bridge/Channel.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "engine/Log.h"
 
@@ -45,12 +44,10 @@ Result Channel::Guarded(Send send) {
 void Channel::Connect() {
   if (connected_) return;
   connected_ = true;
-  try {
-    if (!engine::NativePlugins::HasClass(pluginClass_)) throw std::runtime_error("no plug-in class " + pluginClass_);
+  if (engine::NativePlugins::HasClass(pluginClass_))
     target_ = pluginClass_;
-  } catch (const std::exception& error) {
-    logger_().Exception(error);
-  }
+  else
+    logger_().Exception("no plug-in class " + pluginClass_);
   try {
     engine::NativePlugins::CurrentActivity();
   } catch (const std::exception& error) {
@@ -64,7 +61,8 @@ void Channel::Call(const std::string& method, std::vector<engine::NativeValue> a
 }
 
 std::string Channel::CallText(const std::string& method, const std::string& line) {
-  const std::string text = Guarded<std::string>([&] { return engine::NativePlugins::CallStaticString(target_, method); });
+  const std::string text =
+      Guarded<std::string>([&] { return engine::NativePlugins::CallStaticString(target_, method); });
   Line(line + text);
   return text;
 }

@@ -43,11 +43,11 @@ class Channel {
   const std::string& Target() const { return target_; }
 
   void Call(const std::string& method, std::vector<engine::NativeValue> arguments, const std::string& line);
-  // The line is followed by the answer.
+  // The diagnostic line ends with the answer.
   std::string CallText(const std::string& method, const std::string& line);
   bool CallFlag(const std::string& method, const std::string& line);
-  // ACTIVATE with the callback that passes the plug-in's messages to `receive`, and
-  // the current activity when `withActivity`.
+  // Hands the plug-in (ACTIVATE) a callback that passes its messages to `receive`, and the
+  // current activity when `withActivity`.
   void Activate(const std::string& objectName, const std::string& handlerName, Receiver receive,
                 bool withActivity = false);
   void Line(const std::string& text) const;

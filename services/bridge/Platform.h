@@ -36,7 +36,9 @@ constexpr const char* Prefix(Platform platform) {
 // The plug-in class of a service's table on the platform (empty: none there).
 template <class Table>
 constexpr const char* PluginClass(Platform platform) {
-  return platform == Platform::Android ? Table::ANDROID_CLASS : platform == Platform::Desktop ? Table::DESKTOP_CLASS : "";
+  return platform == Platform::Android   ? Table::ANDROID_CLASS
+         : platform == Platform::Desktop ? Table::DESKTOP_CLASS
+                                         : "";
 }
 
 // Whether a service has a bridge of its own on the platform: on the Apple platforms, whose

@@ -1,8 +1,9 @@
 #pragma once
 // The native bridge of a service for a run. A service's table is its bridge class, made for a
-// platform; it names its plug-in classes (`ANDROID_CLASS`, `DESKTOP_CLASS`), its logger (`Logger`)
-// and, when its plug-in sends messages, where they go (`Receive`). The run's bridge is the table's for this build's platform, or the mock where the
-// service has none there, made on first use; a test may put in another.
+// platform; it names its plug-in classes (`ANDROID_CLASS`, `DESKTOP_CLASS`), its logger
+// (`Logger`) and, when its plug-in sends messages, where they go (`Receive`). The run's bridge is
+// the table's for this build's platform, or the mock where the service has none there, made on
+// first use; a test may put in another.
 
 #include <memory>
 #include <string>
@@ -25,9 +26,11 @@ class PlatformBridge final : public Table {
   }
 };
 
+// The bridge a service's table gives this build's platform.
 template <class Table>
 using ThisPlatformsBridge = PlatformBridge<Table, Serves<Table>(CURRENT) ? CURRENT : Platform::Mock>;
 
+// `Made`: the bridge of this build, where a service has one of another kind for its platform.
 template <class Interface, class Table, class Made = ThisPlatformsBridge<Table>>
 class Slot {
  public:
@@ -39,7 +42,6 @@ class Slot {
   // Replaces the bridge (none: this platform's is made again on next use).
   static void Use(std::unique_ptr<Interface> bridge) { engine::PerRun<Holder>().bridge = std::move(bridge); }
 
-  static bool GetDebugMode() { return Bridge().DebugMode(); }
   // Sets the bridge's debug mode and says so in the service's log.
   static void SetDebugMode(bool debugMode) {
     Bridge().SetDebugMode(debugMode);

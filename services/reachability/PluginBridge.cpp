@@ -5,8 +5,8 @@
 namespace LumoNetworkReachability {
 
 PluginBridge::PluginBridge(Platform platform)
-    : channel_(platform, &Logger, NativeBridges::Prefix(platform), NativeBridges::PluginClass<PluginBridge>(platform)) {
-}
+    : channel_(platform, &Logger, NativeBridges::Prefix(platform),
+               NativeBridges::PluginClass<PluginBridge>(platform)) {}
 
 const engine::TaggedLogger& PluginBridge::Logger() { return Internet::S().logger; }
 
