@@ -3,7 +3,14 @@
 // a desktop loop that waits between frames, or a browser that calls it once per animation
 // frame. A step applies the input, runs the frame, builds its draw list and decides whether the
 // picture visibly changed, gathers the sounds, speech and pictures the backend is to handle,
-// and says how long the backend may rest.
+// and says how long the backend may rest. A backend's frame:
+//
+//   input: its events since the last frame, the surface's size, the seconds on its clock, and
+//          what its sound, voice and renderer are still doing
+//   const FrameOutput& out = loop.Step(input);
+//   draw out.picture when there is one (its glyphs from out.faces); play out.audio and out.speech;
+//   decode out.picturesAhead; open out.urlsToOpen; apply out.resolution; end on out.quit
+//   wait for input up to out.restSeconds, then until out.notBefore on its clock
 
 #include <functional>
 #include <memory>
