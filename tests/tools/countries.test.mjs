@@ -79,12 +79,13 @@ test("no capital is left in Latin letters in a list of another script", () => {
   }
 });
 
-test("names and capitals carry no bracketed note, administrative form or soft hyphen", () => {
+test("names and capitals carry no bracketed note, administrative form, short sign or soft hyphen", () => {
   for (const code of LANGUAGES) {
     const items = JSON.parse(readFileSync(join(LISTS, `${code}.json`), "utf8")).items.filter((i) => i.category === COUNTRY);
     for (const item of items) {
       const capital = item.description.split("\n")[0];
-      for (const text of [item.name, capital]) assert.doesNotMatch(text, /[()（）\u00ad]| - |SAR|特別行政区|特别行政区|о-ва/, `${code} ${item.default_name}`);
+      for (const text of [item.name, capital]) assert.doesNotMatch(text, /[()（）&\u00ad]| - |SAR|特別行政区|特别行政区|о-ва/, `${code} ${item.default_name}`);
+      if (code === "EN") assert.doesNotMatch(item.name, /^St\. /, item.default_name);
     }
   }
 });

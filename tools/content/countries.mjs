@@ -228,8 +228,14 @@ export function areaText(area, words) {
 export function countryName(cca2, words, sources, fallback) {
   const written = sources.names.written[cca2]?.[words.code];
   if (written) return written;
-  if (sources.names.short.includes(cca2) && words.territories[`${cca2}-alt-short`]) return words.territories[`${cca2}-alt-short`];
-  return words.territories[cca2] ?? fallback;
+  if (sources.names.short.includes(cca2) && words.territories[`${cca2}-alt-short`])
+    return spelledOut(words.territories[`${cca2}-alt-short`], words, sources);
+  return spelledOut(words.territories[cca2] ?? fallback, words, sources);
+}
+
+// CLDR's short signs written in full, as a child reads them ("Trinidad & Tobago").
+function spelledOut(text, words, sources) {
+  return (sources.names.spelled_out?.[words.code] ?? []).reduce((t, [sign, full]) => t.replaceAll(sign, full), text);
 }
 
 // A city's name in the language as the capitals table writes it, else where CLDR names it as a
@@ -285,7 +291,7 @@ function currentCurrency(c, data, words) {
   for (const entry of data.currencyRegions[c.cca2] ?? []) {
     const [code, period] = Object.entries(entry)[0];
     if (period._to || period._tender === "false") continue;
-    return words.currencies[code]?.displayName ?? code;
+    return spelledOut(words.currencies[code]?.displayName ?? code, words, data.sources);
   }
   return null;
 }
