@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/DrawInputFields.h"
+#include "engine/KeptFields.h"
+#include "engine/render/ViewFields.h"
+#include "engine/ui/InterfaceFields.h"
+#include "engine/ui/ComponentsUnder.h"
 
 namespace engine {
 
@@ -17,12 +20,11 @@ class DrawInputs {
   bool Changed();
 
  private:
-  // Gathers the interface's components under the canvases, in drawing order.
-  void GatherInterface();
-
   std::uint64_t structure_ = 0, transforms_ = 0;
   int width_ = 0, height_ = 0;
   float dpi_ = 0;
+  std::vector<Camera*> cameraList_;  // the main camera, if any
+  ComponentsUnder<Canvas, CanvasGroup, RectTransform, Image, Text> interface_;
   KeptFields<Camera> camera_;
   KeptFields<Light> lights_;
   KeptFields<MeshRenderer> meshes_;
@@ -33,13 +35,6 @@ class DrawInputs {
   KeptFields<RectTransform> rects_;
   KeptFields<Image> images_;
   KeptFields<Text> texts_;
-  // NOTE: gathered again whenever the structure moves, so no pointer outlives its component.
-  std::vector<Camera*> cameraList_;
-  std::vector<Canvas*> canvasList_;
-  std::vector<CanvasGroup*> groupList_;
-  std::vector<RectTransform*> rectList_;
-  std::vector<Image*> imageList_;
-  std::vector<Text*> textList_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -9,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/PerRun.h"
 #include "engine/SceneObject.h"
-#include "engine/SceneVersion.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentsUnder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerEvents.h"
@@ -32,39 +31,16 @@ struct Pointer {
 struct State {
   std::vector<Pointer> pointers;
   Ref<SceneObject> selected;
-  // The enabled graphics under the canvases, bottom-most first, for the scene's structure and
-  // the canvases' order they were collected in.
-  std::vector<Graphic*> graphics;
-  std::uint64_t graphicsStructure = 0;
-  std::vector<Canvas*> graphicsCanvases;
+  ComponentsUnder<Graphic> graphics;  // under the canvases, bottom-most first
 };
 
 State& S() { return PerRun<State>(); }
 
-void CollectGraphics(Transform& t, std::vector<Graphic*>& out) {
-  SceneObject& object = t.Owner();
-  if (!object.ActiveInHierarchy()) return;
-  object.ForEachComponent<Graphic>([&](Graphic& graphic) {
-    if (graphic.IsActiveAndEnabled()) out.push_back(&graphic);
-  });
-  for (Transform* child : t.Children()) CollectGraphics(*child, out);
-}
-
-const std::vector<Graphic*>& Graphics() {
-  State& s = S();
-  const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
-  if (s.graphicsStructure != SceneVersion::Structure() || s.graphicsCanvases != canvases) {
-    s.graphicsStructure = SceneVersion::Structure();
-    s.graphicsCanvases = canvases;
-    s.graphics.clear();
-    for (Canvas* canvas : canvases) CollectGraphics(canvas->GetTransform(), s.graphics);
-  }
-  return s.graphics;
-}
-
 // The top-most raycast target under the point that no group above lets the pointer through.
 Graphic* TopTarget(Vector2 point) {
-  const std::vector<Graphic*>& graphics = Graphics();
+  ComponentsUnder<Graphic>& under = S().graphics;
+  under.Refresh(Canvas::InDrawOrder());
+  const std::vector<Graphic*>& graphics = under.Of<Graphic>();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic& g = **it;
     if (g.IsAlive() && g.raycastTarget && g.HitTest(point) && CanvasGroup::BlocksRaycasts(g.Owner())) return &g;
