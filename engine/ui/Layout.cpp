@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/EnabledList.h"
+#include "engine/KeptFields.h"
 #include "engine/PerRun.h"
 #include "engine/SceneObject.h"
 #include "engine/SceneVersion.h"
+#include "engine/Screen.h"
+#include "engine/ui/ComponentsUnder.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/InterfaceFields.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,10 +35,45 @@ struct Step {
   const Component& Of() const { return group ? static_cast<const Component&>(*group) : *fitter; }
 };
 
-// The steps in order, for the scene's structure they were found in.
+// What the layout reads: the structure, the screen, and the fields of the components in the
+// trees its steps stand in (their roots).
+class Inputs {
+ public:
+  // Whether any of it changed since the last call; keeps it to compare with at the next.
+  bool Changed(const std::vector<Transform*>& roots) {
+    const auto now = std::tuple(SceneVersion::Structure(), Screen::Width(), Screen::Height(), Screen::Dpi());
+    bool changed = now != seen_;
+    seen_ = now;
+    trees_.Refresh(roots);
+    // Every copy is brought up to date, even once a change is found.
+    changed |= canvases_.Changed(trees_.Of<Canvas>());
+    changed |= rects_.Changed(trees_.Of<RectTransform>());
+    changed |= texts_.Changed(trees_.Of<Text>());
+    changed |= elements_.Changed(trees_.Of<LayoutElement>());
+    changed |= groups_.Changed(trees_.Of<VerticalLayoutGroup>());
+    changed |= fitters_.Changed(trees_.Of<ContentSizeFitter>());
+    return changed;
+  }
+
+ private:
+  std::tuple<std::uint64_t, int, int, float> seen_{};
+  ComponentsUnder<Canvas, RectTransform, Text, LayoutElement, VerticalLayoutGroup, ContentSizeFitter> trees_;
+  KeptFields<Canvas> canvases_;
+  KeptFields<RectTransform> rects_;
+  KeptFields<Text> texts_;
+  KeptFields<LayoutElement> elements_;
+  KeptFields<VerticalLayoutGroup> groups_;
+  KeptFields<ContentSizeFitter> fitters_;
+};
+
+// The steps in order, for the scene's structure they were found in, and whether the last pass
+// left everything it reads as it found it (so that it would do the same again).
 struct Work {
   std::uint64_t structure = 0;
   std::vector<Step> steps;
+  std::vector<Transform*> roots;  // of the steps' trees, each once
+  Inputs inputs;
+  bool settled = false;
 };
 
 }  // namespace
@@ -61,11 +101,18 @@ void Layout::Apply() {
     std::stable_sort(work.steps.begin(), work.steps.end(), [](const Step& a, const Step& b) {
       return Depth(a.Of().GetTransform()) > Depth(b.Of().GetTransform());
     });
+    work.roots.clear();
+    for (const Step& step : work.steps)
+      if (Transform* root = &step.Of().GetTransform().Root(); std::ranges::find(work.roots, root) == work.roots.end())
+        work.roots.push_back(root);
   }
+  // A pass over what the last pass left unchanged would change nothing.
+  if (!work.inputs.Changed(work.roots) && work.settled) return;
   for (const Step& step : work.steps) {
     if (step.group) step.group->Arrange();
     if (step.fitter) step.fitter->Fit();
   }
+  work.settled = !work.inputs.Changed(work.roots);
 }
 
 }  // namespace engine

@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/Screen.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
@@ -73,6 +78,39 @@ TEST_F(LayoutTest, VerticalListFitsItsContent) {
   EXPECT_EQ(content->ScreenRect().yMax(), 600) << "grows downwards from the top";
   const Rect second = content->GetTransform().GetChild(1).Owner().GetComponent<RectTransform>()->ScreenRect();
   EXPECT_EQ(second, (Rect{0, 600 - 10 - 30 - 5 - 40, 800, 40}));
+}
+
+TEST_F(LayoutTest, ASettledListIsLaidOutAgainOnEveryChangeItReads) {
+  RectTransform* content = Element("content", nullptr, {0, 1}, {1, 1}, {0, -10}, {0, 0}, false);
+  content->pivot = {0.5f, 1};
+  auto* group = content->Owner().AddComponent<VerticalLayoutGroup>();
+  content->Owner().AddComponent<ContentSizeFitter>();
+  auto* element = Box("item", {0, 0}, {10, 10}, &content->Owner())->Owner().AddComponent<LayoutElement>();
+  element->preferredHeight = 30;
+  RectTransform* caption = Box("caption", {0, 0}, {10, 10}, &content->Owner());
+  auto* text = caption->Owner().AddComponent<Text>();
+  text->text = "A caption";
+  RectTransform* hidden = Box("hidden", {0, 0}, {10, 10}, &content->Owner());
+  hidden->Owner().SetActive(false);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"an element's preferred height", [&] { element->preferredHeight = 60; }},
+      {"the group's spacing", [&] { group->spacing = 7; }},
+      {"a text that wraps onto more lines", [&] { text->text = std::string(200, 'w'); }},
+      {"the screen's width", [] { Screen::SetSize(400, 600); }},
+      {"an item shown", [&] { hidden->Owner().SetActive(true); }},
+  };
+  for (const auto& [what, change] : changes) {
+    Layout::Apply();
+    Layout::Apply();
+    change();
+    Layout::Apply();
+    EXPECT_FLOAT_EQ(content->LocalRect().height, group->PreferredHeight()) << what;
+  }
+  Layout::Apply();
+  const Vector2 placed = caption->offsetMin;
+  caption->offsetMin.y += 100;
+  Layout::Apply();
+  EXPECT_EQ(caption->offsetMin, placed) << "an item moved by hand is put back";
 }
 
 TEST_F(LayoutTest, TextLinesBreakAtTheWidth) {
