@@ -53,6 +53,10 @@ void EarthDetail_ClickOnGlobe::OnPointerClick(const engine::PointerEventData&) {
     s.SelectGlobeObject.Raise(object.Name());
   else if (object.CompareTag(ANIMALS_TAG))
     s.onSelectAnimal.Raise(object.Name());
+  else if (object.CompareTag(PEOPLES_TAG))
+    s.onSelectPeople.Raise(object.Name());
+  else if (object.CompareTag(PLANTS_TAG))
+    s.onSelectPlant.Raise(object.Name());
   else
     return;
   s.SelectGlobeSceneObject.Raise(object);

@@ -19,6 +19,8 @@ class EarthDetail_ClickOnGlobe : public engine::Component,
  public:
   static constexpr const char* BUILDINGS_TAG = "Buildings";
   static constexpr const char* ANIMALS_TAG = "Animals";
+  static constexpr const char* PEOPLES_TAG = "Peoples";
+  static constexpr const char* PLANTS_TAG = "Plants";
   static constexpr float RAY_LENGTH = 620;
 
   struct State {
@@ -26,6 +28,8 @@ class EarthDetail_ClickOnGlobe : public engine::Component,
     bool IsRotationAllowed = false;
     engine::Event<const std::string&> SelectGlobeObject;
     engine::Event<const std::string&> onSelectAnimal;
+    engine::Event<const std::string&> onSelectPeople;
+    engine::Event<const std::string&> onSelectPlant;
     engine::Event<engine::SceneObject&> SelectGlobeSceneObject;
   };
   // Class-wide: the flags keep their last value across the catcher's life.

@@ -27,6 +27,12 @@ void ObjectInfoPanelController::OnCreate() {
   Listen(taps.onSelectAnimal, [this](const std::string& name) {
     if (typeLayer == TypeLayer::Animals) ShowPanel(name);
   });
+  Listen(taps.onSelectPeople, [this](const std::string& name) {
+    if (typeLayer == TypeLayer::Peoples) ShowPanel(name);
+  });
+  Listen(taps.onSelectPlant, [this](const std::string& name) {
+    if (typeLayer == TypeLayer::Flora) ShowPanel(name);
+  });
 }
 
 void ObjectInfoPanelController::OnStart() {

@@ -74,7 +74,8 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
   // (the second and third type), which follows their layer.
   engine::Ref<UI::Search::SearchTypeButton> search;
   if (index < 2 && static_cast<std::size_t>(index + 1) < panels.searchTypes.size()) search = panels.searchTypes[index + 1];
-  button->onShow.Subscribe([infoPanels = std::array{panels.sights, panels.animals, panels.country}, search](bool newly) {
+  button->onShow.Subscribe([infoPanels = std::array{panels.sights, panels.animals, panels.peoples, panels.plants, panels.country},
+                           search](bool newly) {
     if (newly)
       for (const auto& panel : infoPanels)
         if (panel) panel->ClosePanel();

@@ -35,16 +35,17 @@ constexpr float MAX_SHIFT = 6.0f;
 
 struct Kind {
   const char* name;
-  const char* tag;  // what a tap raises; empty: not tappable
+  const char* tag;  // what a tap raises
   Vector4 pin;      // a darker shade of the badge's rim
+  bool named;       // its name stands under its badge on the globe
 };
 constexpr Vector4 SELECTION_COLOR{1, 0.3f, 0.25f, 1};
 
 const Kind KINDS[] = {
-    {"sight", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, {0.77f, 0.58f, 0.18f, 1}},
-    {"animal", EarthDetail_ClickOnGlobe::ANIMALS_TAG, {0.28f, 0.62f, 0.32f, 1}},
-    {"people", "", {0.74f, 0.38f, 0.24f, 1}},
-    {"plant", "", {0.44f, 0.68f, 0.24f, 1}},
+    {"sight", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, {0.77f, 0.58f, 0.18f, 1}, false},
+    {"animal", EarthDetail_ClickOnGlobe::ANIMALS_TAG, {0.28f, 0.62f, 0.32f, 1}, false},
+    {"people", EarthDetail_ClickOnGlobe::PEOPLES_TAG, {0.74f, 0.38f, 0.24f, 1}, true},
+    {"plant", EarthDetail_ClickOnGlobe::PLANTS_TAG, {0.44f, 0.68f, 0.24f, 1}, true},
 };
 
 std::shared_ptr<engine::Material> Unlit(Vector4 color, std::string texture = "", bool transparent = false) {
@@ -106,16 +107,13 @@ SceneObject* BuildObject(SceneObject& group, const GlobeObjectPlacement& p, cons
     shape->GetTransform().SetLocalScale(Vector3(MODEL_SCALE));
     AddParts(*shape, model);
   }
-  if (*kind.tag) {
-    object->SetTag(kind.tag);
-    // Badge and model together, so a tap on either selects the object.
-    const float south = model.empty() ? BADGE_RADIUS : MODEL_OFFSET + 2.4f * MODEL_SCALE;
-    auto* collider = object->AddComponent<engine::BoxCollider>();
-    collider->center = {0, (BADGE_RADIUS - south) / 2, (PIN_HEIGHT + 2 * BADGE_RADIUS) / 2};
-    collider->size = {2 * BADGE_RADIUS, BADGE_RADIUS + south, PIN_HEIGHT + 2 * BADGE_RADIUS};
-  } else {
-    AddNameLabel(*badge, p.defaultName);
-  }
+  object->SetTag(kind.tag);
+  // Badge and model together, so a tap on either selects the object.
+  const float south = model.empty() ? BADGE_RADIUS : MODEL_OFFSET + 2.4f * MODEL_SCALE;
+  auto* collider = object->AddComponent<engine::BoxCollider>();
+  collider->center = {0, (BADGE_RADIUS - south) / 2, (PIN_HEIGHT + 2 * BADGE_RADIUS) / 2};
+  collider->size = {2 * BADGE_RADIUS, BADGE_RADIUS + south, PIN_HEIGHT + 2 * BADGE_RADIUS};
+  if (kind.named) AddNameLabel(*badge, p.defaultName);
   badges.entries.push_back({object, marker, badge});
   return object;
 }
@@ -138,7 +136,7 @@ GlobeObjectGroups BuildGlobeObjects(SceneObject& earth, float earthRadius) {
       if (p.kind != KINDS[i].name) continue;
       SceneObject* object = BuildObject(**slots[i], p, KINDS[i], earthRadius, *badges);
       placer->objects.emplace_back(object);
-      if (*KINDS[i].tag) groups.tappable.emplace_back(object);
+      groups.tappable.emplace_back(object);
     }
   placer->CalcVector();
   return groups;

@@ -336,7 +336,7 @@ std::vector<engine::Ref<SearchTypeButton>> BuildTypeButtons(SceneObject& head, S
 }
 
 struct InfoPanels {
-  engine::Ref<AbstractInfoPanelController> sights, animals, country;
+  engine::Ref<AbstractInfoPanelController> sights, animals, peoples, plants, country;
 };
 
 // A chosen place ends in the middle of what the panels leave free: left of the information
@@ -444,13 +444,18 @@ PanelLinks BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& e
                                    countries, *manager, *selection);
   panels.animals = BuildObjectPanel(canvas, "AnimalsInfoPanel", ControllerLayers::TypeLayer::Animals, "animal", placements,
                                     countries, *manager, *selection);
+  panels.peoples = BuildObjectPanel(canvas, "PeoplesInfoPanel", ControllerLayers::TypeLayer::Peoples, "people", placements,
+                                    countries, *manager, *selection);
+  panels.plants = BuildObjectPanel(canvas, "FloraInfoPanel", ControllerLayers::TypeLayer::Flora, "plant", placements,
+                                   countries, *manager, *selection);
   panels.country = BuildCountryPanel(canvas, countries, *manager);
-  manager->panels = {panels.sights, panels.animals, panels.country};
+  manager->panels = {panels.sights, panels.animals, panels.peoples, panels.plants, panels.country};
   auto* countryTaps = catcher.AddComponent<ClickOnCountry>();
   countryTaps->countryInfoPanel = panels.country;
   countryTaps->countrySelector = countries.countrySelector;
   countryTaps->earth = &earth;
-  return {panels.sights, panels.animals, panels.country, BuildSearch(canvas, countries, panels), manager, selection};
+  return {panels.sights,  panels.animals, panels.peoples, panels.plants, panels.country,
+          BuildSearch(canvas, countries, panels), manager, selection};
 }
 
 }  // namespace scenes

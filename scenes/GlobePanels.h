@@ -1,5 +1,6 @@
 #pragma once
-// The information panels (sights, animals, countries) and the search panel of the main scene.
+// The information panels (sights, animals, peoples, plants, countries) and the search panel of
+// the main scene.
 
 #include <vector>
 
@@ -12,10 +13,10 @@
 
 namespace scenes {
 
-// What the later parts reach: the three information panels, the search type buttons (countries,
+// What the later parts reach: the information panels, the search type buttons (countries,
 // sights, animals), what keeps one panel open at a time, and what the object panels open.
 struct PanelLinks {
-  engine::Ref<AbstractInfoPanelController> sights, animals, country;
+  engine::Ref<AbstractInfoPanelController> sights, animals, peoples, plants, country;
   std::vector<engine::Ref<UI::Search::SearchTypeButton>> searchTypes;
   engine::Ref<PanelsManager> manager;
   engine::Ref<ObjectInfoPanel::PanelSelection> selection;

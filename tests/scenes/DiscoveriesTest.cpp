@@ -18,6 +18,7 @@
 #include "globe/EarthRotationController.h"
 #include "globe/ZoomController.h"
 #include "panels/CountryInfoPanelController.h"
+#include "panels/ObjectInfoPanelController.h"
 #include "globe/StaticRotation.h"
 #include "mechanics/AchievementTick.h"
 #include "mechanics/AchievementsListener.h"
@@ -224,6 +225,26 @@ TEST_F(DiscoveriesTest, AChosenPlaceEndsInTheMiddleOfWhatThePanelAndTheBarsLeave
         Step(30);
       }
     }
+  }
+}
+
+TEST_F(DiscoveriesTest, APeopleOrAPlantTappedOpensItsPanel) {
+  const struct {
+    const char* name;
+    ControllerLayers::TypeLayer layer;
+    const char* panel;
+  } tapped[] = {{"Sámi", ControllerLayers::TypeLayer::Peoples, "PeoplesInfoPanel"},
+                {"Welwitschia", ControllerLayers::TypeLayer::Flora, "FloraInfoPanel"}};
+  for (const auto& t : tapped) {
+    SCOPED_TRACE(t.name);
+    ShowLayer(t.layer);
+    TapBadge(t.name, false);
+    auto* panel = FindObject(t.panel)->GetComponent<ObjectInfoPanel::ObjectInfoPanelController>();
+    EXPECT_TRUE(panel->objectInfoPanel->IsOpen());
+    ASSERT_TRUE(panel->currentObjectInfo.has_value());
+    EXPECT_EQ(panel->currentObjectInfo->defaultName, t.name);
+    panel->ClosePanel();
+    Step(40);
   }
 }
 

@@ -1,5 +1,5 @@
 // The objects of the main scene: each placed object stands on the globe in its layer's group,
-// named by its default name, peoples and plants with their names; sights and animals answer taps, the far side does not, and no two
+// named by its default name, peoples and plants with their names; every object answers taps, the far side does not, and no two
 // badges touch at the default zoom.
 
 #include <algorithm>
@@ -57,6 +57,8 @@ class GlobeObjectsTest : public testing_support::EngineTest {
     auto& s = EarthDetail_ClickOnGlobe::S();
     selections.push_back(s.SelectGlobeObject.Connect([this](const std::string& n) { selected.push_back("sight " + n); }));
     selections.push_back(s.onSelectAnimal.Connect([this](const std::string& n) { selected.push_back("animal " + n); }));
+    selections.push_back(s.onSelectPeople.Connect([this](const std::string& n) { selected.push_back("people " + n); }));
+    selections.push_back(s.onSelectPlant.Connect([this](const std::string& n) { selected.push_back("plant " + n); }));
   }
   // Turns the globe so that the object faces the camera straight on, or the point opposite it does.
   void Face(const SceneObject& object, bool opposite = false) {
@@ -83,10 +85,11 @@ TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
     const char* kind;
     const char* group;
     const char* tag;
-  } kinds[] = {{"sight", "Landmarks", EarthDetail_ClickOnGlobe::BUILDINGS_TAG},
-               {"animal", "Animals", EarthDetail_ClickOnGlobe::ANIMALS_TAG},
-               {"people", "Peoples", "Untagged"},
-               {"plant", "Flora", "Untagged"}};
+    bool named;
+  } kinds[] = {{"sight", "Landmarks", EarthDetail_ClickOnGlobe::BUILDINGS_TAG, false},
+               {"animal", "Animals", EarthDetail_ClickOnGlobe::ANIMALS_TAG, false},
+               {"people", "Peoples", EarthDetail_ClickOnGlobe::PEOPLES_TAG, true},
+               {"plant", "Flora", EarthDetail_ClickOnGlobe::PLANTS_TAG, true}};
   const auto placements = Placements();
   ASSERT_FALSE(placements.empty());
   for (const GlobeObjectPlacement& p : placements)
@@ -96,11 +99,11 @@ TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
       ASSERT_TRUE(object) << p.defaultName;
       EXPECT_EQ(object->GetTransform().Parent()->Owner().Name(), k.group) << p.defaultName;
       EXPECT_EQ(object->Tag(), k.tag) << p.defaultName;
-      EXPECT_EQ(object->GetComponent<Collider>() != nullptr, std::string(k.tag) != "Untagged") << p.defaultName;
+      EXPECT_NE(object->GetComponent<Collider>(), nullptr) << p.defaultName << " answers taps";
       EXPECT_NEAR(glm::length(object->GetTransform().Position()), 100, 0.01f) << p.defaultName;
       EXPECT_GT(glm::dot(object->GetTransform().Forward(), glm::normalize(object->GetTransform().Position())), 0.999f)
           << p.defaultName << " stands up from the surface";
-      if (std::string(k.tag) == "Untagged") {
+      if (k.named) {
         const auto* record = ServerControl::ServerInfoController::Instance()->ObjectsInfoList().Find(p.defaultName);
         const auto* label = object->GetComponentInChildren<TextMesh>(true);
         ASSERT_TRUE(record) << p.defaultName << " has no record";
@@ -134,7 +137,9 @@ TEST_F(GlobeObjectsTest, EveryPictureTheSceneDrawsAtStartIsAskedForAheadByTheSta
 }
 
 TEST_F(GlobeObjectsTest, ATapOnABadgeSelectsItsObjectButNotFromTheFarSide) {
-  const char* const expected[] = {"sight Eiffel Tower", "sight Statue of Liberty", "animal Kangaroo", "animal Polar Bear"};
+  // The polar bear last: the far side of the pole leaves the tilt at its limit.
+  const char* const expected[] = {"sight Eiffel Tower", "sight Statue of Liberty", "animal Kangaroo",
+                                  "people Kazakhs",     "plant Welwitschia",       "animal Polar Bear"};
   for (const std::string selection : expected) {
     SCOPED_TRACE(selection);
     SceneObject* object = FindObject(selection.substr(selection.find(' ') + 1));
