@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/sdl/EspeakSpeech.h"
 #include "bench/BenchApp.h"
 #include "engine/Application.h"

@@ -1,5 +1,7 @@
 #include "config/DebugFlags.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Json.h"
 #include "engine/PrefStore.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct DeploymentSettings {
   static constexpr const char* CONFIG_SERVICE_VARIABLE = "TERRELLA_CONFIG_SERVICE";

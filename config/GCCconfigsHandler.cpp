@@ -1,5 +1,7 @@
 #include "config/GCCconfigsHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/DeploymentSettings.h"
 #include "config/GCCStaticData.h"
 #include "config/LumoParseJsonConfig.h"
@@ -14,6 +16,10 @@
 using nlohmann::json;
 
 namespace {
+
+struct Document {
+  json jsonNode;
+};
 
 // The longest text a parameter of the document keeps; longer is cut where it is read.
 constexpr std::size_t MAX_TEXT_CHARACTERS = 10000;
@@ -62,6 +68,8 @@ T NumberOrZero(const json* value, const std::string& param, std::optional<T> (*c
 }  // namespace
 
 GCCconfigsHandler::State& GCCconfigsHandler::S() { return engine::PerRun<State>(); }
+
+json& GCCconfigsHandler::jsonNode() { return engine::PerRun<Document>().jsonNode; }
 
 void GCCconfigsHandler::isInitPlugin(std::function<void()> callback) { S().EndInit.WhenReady(std::move(callback)); }
 
@@ -118,13 +126,13 @@ bool GCCconfigsHandler::AnswerIsUsable() {
   State& s = S();
   if (s.default_storage_config_load == "error") return false;
   s.default_storage_config_load = s.postRequestResult;
-  s.error = engine::Json::Parse(s.postRequestResult);
-  if (!s.error.is_object()) return false;
+  const json answer = engine::Json::Parse(s.postRequestResult);
+  if (!answer.is_object()) return false;
   const std::string& requested = LumoAppParamsInside::Get().options.provider;
   for (const char* section : {"offers", "balance", "lumo_behaviour"}) {
     if (requested.find(section) == std::string::npos) continue;
     try {
-      if (s.error.contains(section) && s.error[section].contains("error") && !s.error[section]["error"].is_null())
+      if (answer.contains(section) && answer[section].contains("error") && !answer[section]["error"].is_null())
         return false;
     } catch (const json::exception& error) {
       engine::Log::Exception(error);
@@ -154,13 +162,13 @@ void GCCconfigsHandler::ApplyConfigs(bool fetched) {
   s.default_storage_config = chosen;
   engine::PrefStore::SetString(s.key, chosen);
   engine::PrefStore::Save();
-  s.jsonNode = engine::Json::Parse(engine::PrefStore::GetString(s.key));
-  CleanTexts(s.jsonNode);
+  jsonNode() = engine::Json::Parse(engine::PrefStore::GetString(s.key));
+  CleanTexts(jsonNode());
   s.EndInit.Open();
 }
 
 std::string GCCconfigsHandler::GetParamToString(const std::string& provider, const std::string& param) {
-  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  const json* value = ParamOrLog(jsonNode(), provider, param);
   return value ? value->dump() : "error";
 }
 
@@ -171,22 +179,22 @@ int GCCconfigsHandler::GetParamToInt(const std::string& provider, const std::str
 }
 
 float GCCconfigsHandler::GetParamFloat(const std::string& provider, const std::string& param) {
-  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  const json* value = ParamOrLog(jsonNode(), provider, param);
   return NumberOrZero(value, param, &engine::Json::ToFloat);
 }
 
 bool GCCconfigsHandler::GetParamBool(const std::string& provider, const std::string& param) {
-  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  const json* value = ParamOrLog(jsonNode(), provider, param);
   return value && value->is_boolean() && value->get<bool>();
 }
 
 json GCCconfigsHandler::GetParamObject(const std::string& provider, const std::string& param) {
-  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  const json* value = ParamOrLog(jsonNode(), provider, param);
   return value && value->is_object() ? *value : json("");
 }
 
 json GCCconfigsHandler::GetParamJSONArray(const std::string& provider, const std::string& param) {
-  const json* value = ParamOrLog(S().jsonNode, provider, param);
+  const json* value = ParamOrLog(jsonNode(), provider, param);
   return value && value->is_array() ? *value : json::array();
 }
 

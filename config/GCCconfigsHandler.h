@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
 #include "engine/ReadyLatch.h"
@@ -37,12 +37,12 @@ class GCCconfigsHandler : public engine::Component {
     std::string balancer_config;
     std::string key = KEY;
     engine::ReadyLatch EndInit;  // open once the chosen document is applied
-    nlohmann::json error;
-    nlohmann::json jsonNode;
     std::string default_storage_config;
     std::string default_storage_config_load;
   };
   static State& S();
+  // The chosen document, parsed (one run): what the getters and the services read.
+  static nlohmann::json& jsonNode();
 
  protected:
   void OnCreate() override;

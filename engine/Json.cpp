@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace engine::Json {
 
 bool NestsDeeperThan(std::string_view text, int limit) {

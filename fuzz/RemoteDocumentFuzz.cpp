@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.Steps(1);
     std::this_thread::yield();
   }
-  const nlohmann::json& chosen = GCCconfigsHandler::S().jsonNode;
+  const nlohmann::json& chosen = GCCconfigsHandler::jsonNode();
   AskEveryGetter("balance", "Version");
   if (chosen.is_object()) {
     int asked = 0;

@@ -1,5 +1,7 @@
 #include "localization/AcsTextChanger.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/targeting/AcsParseData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"

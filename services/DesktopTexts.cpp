@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Device.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

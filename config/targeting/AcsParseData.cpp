@@ -1,15 +1,17 @@
 #include "config/targeting/AcsParseData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/GCCconfigsHandler.h"
 #include "engine/Log.h"
 
 namespace Acs {
 
 std::optional<nlohmann::json> Find(const std::string& section, const std::string& path) {
-  const GCCconfigsHandler::State& s = GCCconfigsHandler::S();
-  if (!s.EndInit.IsOpen() || !s.jsonNode.is_object()) return std::nullopt;
-  const auto sectionIt = s.jsonNode.find(section);
-  if (sectionIt == s.jsonNode.end() || !sectionIt->is_object()) return std::nullopt;
+  const nlohmann::json& document = GCCconfigsHandler::jsonNode();
+  if (!GCCconfigsHandler::S().EndInit.IsOpen() || !document.is_object()) return std::nullopt;
+  const auto sectionIt = document.find(section);
+  if (sectionIt == document.end() || !sectionIt->is_object()) return std::nullopt;
   const auto configIt = sectionIt->find("config");
   if (configIt == sectionIt->end()) return std::nullopt;
   const nlohmann::json* node = &*configIt;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "config/targeting/AcsParseData.h"
 #include "engine/Culture.h"
 #include "engine/Log.h"

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "config/StartUp.h"
 #include "config/targeting/AcsParseData.h"
 #include "config/targeting/RegionalACSParser.h"

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "config/targeting/AcsParseData.h"
 
 std::optional<std::string> LanguageParser::CodeOf(engine::SystemLanguage language) {

@@ -1,5 +1,7 @@
 #include "config/targeting/RegionalACSParser.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Device.h"
 
 std::string GetDeviceRegion::GetCountryCode() {

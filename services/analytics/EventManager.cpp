@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "config/DebugFlags.h"
 #include "config/GCCconfigsHandler.h"
 #include "config/LumoParseJsonConfig.h"
@@ -25,7 +27,7 @@ std::string SecondsSinceStart() {
 
 // The section's version in the applied document, without its double quotes.
 std::string VersionOf(const std::string& section) {
-  std::string version = GCCconfigsHandler::S().jsonNode.at(section).at("version").dump();
+  std::string version = GCCconfigsHandler::jsonNode().at(section).at("version").dump();
   std::erase(version, '"');
   return version;
 }
@@ -49,7 +51,7 @@ void EventManager::OnCreate() {
 void EventManager::EnableDebugMode() {
   State& s = S();
   if (engine::PrefStore::HasKey(DEFAULT_STORAGE_CONFIG))
-    s.DebugMode = DebugFlags::Read(GCCconfigsHandler::S().jsonNode, ANALYTICSMANAGER);
+    s.DebugMode = DebugFlags::Read(GCCconfigsHandler::jsonNode(), ANALYTICSMANAGER);
   NativeBridge::SetDebugMode(s.DebugMode);
 }
 

@@ -1,5 +1,7 @@
 #include "services/consent/ConsentWindow.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/PerRun.h"
 #include "engine/SceneObject.h"
 #include "services/DesktopTexts.h"

@@ -1,5 +1,7 @@
 #include "services/consent/DesktopConsentPlugin.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/DeploymentSettings.h"
 #include "engine/PrefStore.h"
 #include "services/DesktopTexts.h"

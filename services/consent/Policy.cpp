@@ -47,7 +47,7 @@ void Policy::OnCreate() {
 void Policy::EnableDebugMode() {
   State& s = S();
   if (engine::PrefStore::HasKey(DEFAULT_STORAGE_CONFIG))
-    s.DebugMode = DebugFlags::Read(GCCconfigsHandler::S().jsonNode, GDPRCONTROLLER);
+    s.DebugMode = DebugFlags::Read(GCCconfigsHandler::jsonNode(), GDPRCONTROLLER);
   NativeBridge::SetDebugMode(s.DebugMode);
 }
 

@@ -1,5 +1,7 @@
 #include "services/rateus/RateUsWindow.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Math.h"

@@ -29,7 +29,7 @@ void Internet::OnCreate() {
 void Internet::EnableDebugMode() {
   State& s = S();
   if (engine::PrefStore::HasKey(DEFAULT_STORAGE_CONFIG))
-    s.DebugMode = DebugFlags::Read(GCCconfigsHandler::S().jsonNode, MODULE_KEY);
+    s.DebugMode = DebugFlags::Read(GCCconfigsHandler::jsonNode(), MODULE_KEY);
   NativeBridge::SetDebugMode(s.DebugMode);
 }
 

@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CustomSceneManager.h"
 #include "app/InitScene.h"
 #include "app/LumoLoggerConsole.h"

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "config/DeploymentSettings.h"
 #include "config/LumoParseJsonConfig.h"
 #include "engine/Application.h"

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "config/GCCStaticData.h"
 #include "config/GCCconfigsHandler.h"
 #include "config/LumoParseJsonConfig.h"
@@ -43,7 +45,7 @@ class RemoteConfigTest : public testing_support::EngineTest {
     SceneObject::Create("GameControlCenter")->AddComponent<GCCconfigsHandler>();
     ASSERT_TRUE(StepUntil([] { return GCCconfigsHandler::S().EndInit.IsOpen(); }, 10));
   }
-  std::string ChosenVersion() { return GCCconfigsHandler::S().jsonNode["balance"]["version"].get<std::string>(); }
+  std::string ChosenVersion() { return GCCconfigsHandler::jsonNode()["balance"]["version"].get<std::string>(); }
   // A copy of a member the server thread shares.
   std::string Shared(const std::string& member) {
     std::lock_guard lock(mutex);
@@ -197,7 +199,7 @@ TEST_F(RemoteConfigTest, TheDocumentsTextsAreCleanedAndCutWhereTheyAreRead) {
   doc["balance"]["config"]["Title\x1b[2J"] = "\x1b[31mred\x1b]2;title\x07";
   Answer(doc.dump());
   Run();
-  const json& config = GCCconfigsHandler::S().jsonNode["balance"]["config"];
+  const json& config = GCCconfigsHandler::jsonNode()["balance"]["config"];
   EXPECT_EQ(config["Region"].get<std::string>().size(), 10000u);
   EXPECT_EQ(config["Title[2J"], "[31mred]2;title");
   EXPECT_EQ(GCCconfigsHandler::GetParamToInt("balance", "Region"), 0);

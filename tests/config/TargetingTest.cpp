@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "config/GCCconfigsHandler.h"
 #include "config/LumoParseJsonConfig.h"
 #include "config/StartUp.h"

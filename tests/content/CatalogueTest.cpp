@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "config/DeploymentSettings.h"
 #include "content/ServerInfoController.h"
 #include "engine/Http.h"

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "content/CountryData.h"
 #include "content/CustomLocalesObject.h"
 #include "content/GlobeCountryLocalize.h"

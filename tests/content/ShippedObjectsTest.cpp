@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ServerInfoObject.h"
 #include "content/GlobeObjectPlacement.h"
 

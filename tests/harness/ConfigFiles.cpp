@@ -1,5 +1,7 @@
 #include "tests/harness/ConfigFiles.h"
 
+#include <nlohmann/json.hpp>
+
 namespace testing_support {
 
 nlohmann::json DefaultAppConfig(const std::string& serviceAddress) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "config/GCCconfigsHandler.h"
 #include "config/LumoParseJsonConfig.h"
 #include "engine/NativePlugins.h"
@@ -161,7 +163,7 @@ TEST_F(AnalyticsTest, TheConfigurationReportNamesEachRequestedSection) {
   UseAndroid();
   LumoAppParamsInside::Get().options.provider = R"([{"provider":"lumo_behaviour"},{"provider":"balance"}])";
   auto& config = GCCconfigsHandler::S();
-  config.jsonNode = nlohmann::json::parse(R"({"lumo_behaviour": {"version": "7"}, "offers": {"version": "2"},
+  GCCconfigsHandler::jsonNode() = nlohmann::json::parse(R"({"lumo_behaviour": {"version": "7"}, "offers": {"version": "2"},
                                               "balance": {"error": null}})");
   config.EndInit.Open();
   SceneObject::Create("AnalyticsManager")->AddComponent<EventManager>();

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "config/DeploymentSettings.h"
 #include "config/StartUp.h"
 #include "engine/Device.h"
