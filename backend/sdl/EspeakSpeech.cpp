@@ -3,12 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <fcntl.h>
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 
 #include "backend/sdl/SpeechProtocol.h"
@@ -112,6 +113,7 @@ bool EspeakSpeech::StartHelper() {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, requests[0], 0);
   posix_spawn_file_actions_adddup2(&actions, answers[1], 1);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);  // the program's files and sockets stay its own
   const std::string path = helperPath_.string();
   char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
   pid_t pid = -1;
@@ -187,7 +189,7 @@ std::vector<std::int16_t> EspeakSpeech::Voice(const std::string& text, const std
   if (Protocol::WriteAll(helper_.requests, &kind, 1) && Protocol::WriteText(helper_.requests, voice) &&
       Protocol::WriteAll(helper_.requests, &wordsPerMinute, sizeof wordsPerMinute) &&
       Protocol::WriteAll(helper_.requests, &limit, sizeof limit) && Protocol::WriteText(helper_.requests, spoken) &&
-      Receive(samples, wanted))
+      Receive(samples, limit, wanted))
     return samples;
   engine::Log::Warning("speech: the espeak-ng helper ended or stopped answering; the reading is dropped");
   EndHelper();
@@ -195,10 +197,14 @@ std::vector<std::int16_t> EspeakSpeech::Voice(const std::string& text, const std
   return samples;
 }
 
-// The parts of one reading until its end; a Cut is sent once the reading is no longer wanted.
-bool EspeakSpeech::Receive(std::vector<std::int16_t>& samples, const std::function<bool()>& wanted) {
-  bool cut = false;
+// The parts of one reading until its end; a Cut is sent once the reading is no longer wanted or
+// long enough, and what comes after it is not kept. A helper still talking a patience after the
+// Cut is taken for hung.
+bool EspeakSpeech::Receive(std::vector<std::int16_t>& samples, std::size_t limit, const std::function<bool()>& wanted) {
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> cutAt;
   for (;;) {
+    if (cutAt && Clock::now() - *cutAt > std::chrono::milliseconds(patienceMs_)) return false;
     char kind = 0;
     if (!Protocol::ReadAll(helper_.answers, &kind, 1, patienceMs_)) return false;
     if (kind == Protocol::END) return true;
@@ -209,9 +215,10 @@ bool EspeakSpeech::Receive(std::vector<std::int16_t>& samples, const std::functi
     const std::size_t at = samples.size();
     samples.resize(at + count);
     if (!Protocol::ReadAll(helper_.answers, samples.data() + at, count * sizeof(std::int16_t), patienceMs_)) return false;
-    if (!cut && !wanted()) {
+    if (cutAt) samples.resize(at);
+    if (!cutAt && (samples.size() >= limit || !wanted())) {
       const char stop = Protocol::CUT;
-      cut = true;
+      cutAt = Clock::now();
       if (!Protocol::WriteAll(helper_.requests, &stop, 1)) return false;
     }
   }

@@ -74,7 +74,7 @@ class EspeakSpeech {
   // One reading through the helper; `wanted` is asked as samples come and cuts the reading.
   std::vector<std::int16_t> Voice(const std::string& text, const std::string& languageCode, float rate,
                                   const std::function<bool()>& wanted);
-  bool Receive(std::vector<std::int16_t>& samples, const std::function<bool()>& wanted);
+  bool Receive(std::vector<std::int16_t>& samples, std::size_t limit, const std::function<bool()>& wanted);
   void Work();
   void Play(std::vector<std::int16_t> samples, float volume);
   void FreeChunk();

@@ -28,7 +28,7 @@ bool CutAsked() {
   pollfd wait{IN, POLLIN, 0};
   if (poll(&wait, 1, 0) <= 0) return false;
   char kind = 0;
-  return !ReadAll(IN, &kind, 1, 0) || kind == CUT;
+  return !ReadAll(IN, &kind, 1, -1) || kind == CUT;
 }
 
 int OnSamples(short* wave, int count, espeak_EVENT* events) {

@@ -104,6 +104,14 @@ TEST(SpeechTest, AHelperThatCrashesOrHangsCostsOneReading) {
   EXPECT_FALSE(hanging.HasVoice("EN"));
   EXPECT_TRUE(hanging.Synthesize("Hello", "EN", 1).empty());
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "stopped answering; the reading is dropped"));
+  // Talks on without end, past the longest reading and past the Cut that ends it.
+  logs.Clear();
+  backend::EspeakSpeech babbling(
+      StandIn(temp, "babbling",
+              std::string(GREET) + "\nwhile :; do printf 'A\\000\\000\\001\\000'; head -c 131072 /dev/zero; done"),
+      200);
+  EXPECT_TRUE(babbling.Synthesize("Hello", "EN", 1).empty());
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "stopped answering; the reading is dropped"));
 }
 
 TEST(SpeechTest, AReplacedReadingIsCutForTheNextOne) {
