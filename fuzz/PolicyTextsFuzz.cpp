@@ -1,6 +1,7 @@
 // The consent window's texts (Policy/EN.json) on arbitrary text: the window opens, and what it
 // keeps of each text is within its bounds.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/SceneObject.h"
@@ -43,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.Close();
   window.Open("EN");
   if (!window.IsOpen()) std::abort();
-  for (const auto* label : {&window.privacyText, &window.termsText})
-    if (Characters((*label)->text) > DesktopTexts::LONG_TEXT_CHARACTERS) std::abort();
+  for (const auto* label : {&window.privacyText, &window.termsText}) {
+    const std::string& text = (*label)->text;
+    if (Characters(text) > DesktopTexts::LONG_TEXT_CHARACTERS) std::abort();
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) > 2 * DesktopTexts::MAX_PARAGRAPHS) std::abort();
+  }
   for (const auto* label : {&window.title, &window.intro, &window.privacyHeading, &window.termsHeading, &window.acceptLabel})
     if (Characters((*label)->text) > DesktopTexts::SHORT_TEXT_CHARACTERS) std::abort();
   return 0;

@@ -40,16 +40,17 @@ std::string Paragraphs(const nlohmann::json& texts, const std::string& key) {
   const auto found = texts.find(key);
   if (found == texts.end() || !found->is_array()) return Text(texts, key);
   std::string joined;
-  std::size_t left = LONG_TEXT_CHARACTERS;
+  std::size_t left = LONG_TEXT_CHARACTERS, paragraphs = 0;
   for (const nlohmann::json& paragraph : *found) {
     if (!paragraph.is_string()) continue;
-    if (left <= 2) break;
+    if (left <= 2 || paragraphs++ == MAX_PARAGRAPHS) break;
     if (!joined.empty()) {
       joined += "\n\n";
       left -= 2;
     }
-    const std::string kept =
+    std::string kept =
         engine::OutsideText::Clean(paragraph.get_ref<const std::string&>(), std::min(left, PARAGRAPH_CHARACTERS));
+    std::replace(kept.begin(), kept.end(), '\n', ' ');
     left -= static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     joined += kept;
   }

@@ -14,12 +14,14 @@ std::string DeviceLanguageCode();
 // The texts of `folder` for the language, else English; an empty object (logged) without either.
 nlohmann::json Load(const std::string& folder, const std::string& code);
 // What a window keeps of a text: a short one, and a long one in paragraphs.
-constexpr std::size_t SHORT_TEXT_CHARACTERS = 300, PARAGRAPH_CHARACTERS = 2000, LONG_TEXT_CHARACTERS = 10000;
+constexpr std::size_t SHORT_TEXT_CHARACTERS = 300, PARAGRAPH_CHARACTERS = 2000, LONG_TEXT_CHARACTERS = 10000,
+                      MAX_PARAGRAPHS = 100;
 
 // The text under the key, cleaned and cut; the key itself when it is missing or not a text.
 std::string Text(const nlohmann::json& texts, const std::string& key);
-// The paragraphs under the key, one blank line between them, each cleaned and cut, together at
-// most LONG_TEXT_CHARACTERS; a single text as Text reads it.
+// The first MAX_PARAGRAPHS paragraphs under the key, one blank line between them, each cleaned,
+// cut and on one line (its line breaks as spaces), together at most LONG_TEXT_CHARACTERS; a
+// single text as Text reads it.
 std::string Paragraphs(const nlohmann::json& texts, const std::string& key);
 
 }  // namespace DesktopTexts

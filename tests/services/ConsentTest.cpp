@@ -279,14 +279,14 @@ TEST_F(ConsentTest, TheDesktopWindowOpensOnMistypedTextsAndKeepsABoundedText) {
   EXPECT_EQ(window->privacyText->alignment, TextAnchor::UpperLeft);
   EXPECT_EQ(window->title->text, "Privacy ]2;owned and terms");
   EXPECT_EQ(window->intro->text, "intro");
-  EXPECT_EQ(window->privacyText->text, "First paragraph.\n\nSecond\nparagraph.");
+  EXPECT_EQ(window->privacyText->text, "First paragraph.\n\nSecond paragraph.");
   EXPECT_EQ(window->termsText->text, "One text, not a list.");
   // A paragraph of a megabyte, and a hundred thousand paragraphs.
   nlohmann::json huge{{"privacy", {std::string(1 << 20, 'p')}}, {"terms", std::vector<std::string>(100000, "t")}};
   Temp().Write("Resources/Policy/EN.json", huge.dump());
   window->Open("EN");
   EXPECT_EQ(window->privacyText->text.size(), DesktopTexts::PARAGRAPH_CHARACTERS);
-  EXPECT_EQ(window->termsText->text.size(), DesktopTexts::LONG_TEXT_CHARACTERS);
+  EXPECT_EQ(window->termsText->text.size(), DesktopTexts::MAX_PARAGRAPHS * 3 - 2) << "t, a blank line, t, …";
 }
 
 TEST_F(ConsentTest, TheDesktopPluginTakesItsAddressesFromTheDeploymentSettings) {
