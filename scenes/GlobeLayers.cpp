@@ -135,16 +135,21 @@ engine::CanvasGroup* BuildPopup(SceneObject& parent, const char* name) {
   return group;
 }
 
-void BuildPopups(SceneObject& canvas, const Row& row) {
-  engine::CanvasGroup* animals = BuildPopup(canvas, "NewLayerPopup");
+engine::CanvasGroup* BuildPopups(SceneObject& canvas, const Row& row) {
+  // Under one group, so that they can be put away together.
+  SceneObject& hints = ui::CreateFill("LayerHints", canvas)->Owner();
+  auto* shown = hints.AddComponent<engine::CanvasGroup>();
+  shown->blocksRaycasts = false;
+  engine::CanvasGroup* animals = BuildPopup(hints, "NewLayerPopup");
   animals->Owner().GetTransform().GetChild(0).Owner().AddComponent<TextPopupNewLayer>();
-  engine::CanvasGroup* tasks = BuildPopup(canvas, "TasksPopup");
+  engine::CanvasGroup* tasks = BuildPopup(hints, "TasksPopup");
   auto* tasksText = tasks->Owner().GetTransform().GetChild(0).Owner().AddComponent<TextPopupNewLayer>();
   tasksText->keyLocalizeText = "layer_popup_tasks";
   auto* view = SceneObject::Create("NewLayerView")->AddComponent<NewLayerView>();
   view->popupLayerAnimals = animals;
   view->popupLayerTasks = tasks;
   for (ButtonChangeLayer* button : row.buttons) view->buttonChangeLayer.emplace_back(button);
+  return shown;
 }
 
 // One row of the check-box panel: the box's picture and its caption; the whole row is the button.
@@ -177,7 +182,7 @@ GlobeObjectsView* View(const char* name, const engine::Ref<SceneObject>& parent)
   return view;
 }
 
-void BuildCheckboxPanel(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries) {
+AbstractCanvasView* BuildCheckboxPanel(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries) {
   engine::RectTransform* panel =
       ui::CreateElement("LayersPanel", canvas, {0, 1}, {0, 1}, {182, -72 - 60 - 6 * 40}, {462, -72});
   ui::AddImage(panel->Owner(), ui::PANEL_COLOR);
@@ -213,19 +218,20 @@ void BuildCheckboxPanel(SceneObject& canvas, const GlobeObjectGroups& objects, c
     panelView->IsOpen() ? panelView->CloseView() : panelView->ShowView();
     if (SoundPlayer* player = SoundPlayer::Instance()) player->PlayOpenClick();
   });
+  return view;
 }
 
 }  // namespace
 
-void BuildLayers(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries,
-                 const PanelLinks& panels) {
+LayerParts BuildLayers(SceneObject& canvas, const GlobeObjectGroups& objects, const Countries& countries,
+                       const PanelLinks& panels) {
   auto* controller = SceneObject::Create("ControllerLayers")->AddComponent<ControllerLayers>();
   controller->layers.clear();
   const engine::Ref<SceneObject> groups[] = {objects.landmarks, objects.animals, objects.peoples, objects.flora};
   for (int i = 0; i < 4; ++i) controller->layers.push_back({TYPES[i], groups[i]});
   const Row row = BuildRow(canvas, *controller, panels);
-  BuildPopups(canvas, row);
-  BuildCheckboxPanel(canvas, objects, countries);
+  engine::CanvasGroup* hints = BuildPopups(canvas, row);
+  return {BuildCheckboxPanel(canvas, objects, countries), hints};
 }
 
 }  // namespace scenes

@@ -360,8 +360,12 @@ void AimFocusBesidePanels(const Countries& countries, const InfoPanels& panels, 
 
 // The search panel on the left: the head with the field and the type buttons (dragged down, it
 // closes the panel), the results under it, and the button that opens and closes it.
-std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, const Countries& countries,
-                                                      const InfoPanels& panels) {
+struct SearchParts {
+  std::vector<engine::Ref<SearchTypeButton>> types;
+  engine::Ref<SearchButton> opener;
+};
+
+SearchParts BuildSearch(SceneObject& canvas, const Countries& countries, const InfoPanels& panels) {
   engine::RectTransform* root = ui::CreateElement("SearchPanel", canvas, {0, 0}, {0, 1}, {14, 92}, {384, -76});
   engine::RectTransform* head = ui::CreateElement("SearchHead", root->Owner(), {0, 1}, {1, 1}, {0, -116}, {0, 0});
   ui::AddImage(head->Owner(), HEAD_COLOR);
@@ -430,7 +434,7 @@ std::vector<engine::Ref<SearchTypeButton>> BuildSearch(SceneObject& canvas, cons
   });
   head->Owner().SetActive(false);
   AimFocusBesidePanels(countries, panels, *root, head->Owner());
-  return typeButtons;
+  return {typeButtons, button};
 }
 
 }  // namespace
@@ -454,8 +458,9 @@ PanelLinks BuildPanels(SceneObject& canvas, SceneObject& catcher, SceneObject& e
   countryTaps->countryInfoPanel = panels.country;
   countryTaps->countrySelector = countries.countrySelector;
   countryTaps->earth = &earth;
-  return {panels.sights,  panels.animals, panels.peoples, panels.plants, panels.country,
-          BuildSearch(canvas, countries, panels), manager, selection};
+  SearchParts search = BuildSearch(canvas, countries, panels);
+  return {panels.sights, panels.animals, panels.peoples, panels.plants, panels.country, search.types, manager, selection,
+          search.opener};
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "panels/AbstractInfoPanelController.h"
 #include "panels/PanelSelection.h"
+#include "panels/SearchButton.h"
 #include "panels/PanelsManager.h"
 #include "panels/SearchTypeButton.h"
 #include "scenes/GlobeCountries.h"
@@ -20,6 +21,7 @@ struct PanelLinks {
   std::vector<engine::Ref<UI::Search::SearchTypeButton>> searchTypes;
   engine::Ref<PanelsManager> manager;
   engine::Ref<ObjectInfoPanel::PanelSelection> selection;
+  engine::Ref<SearchButton> search;  // opens and closes the search panel
 };
 
 // Builds them on the canvas; taps on the globe's objects and countries (caught by `catcher`) and

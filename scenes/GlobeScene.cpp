@@ -1,5 +1,6 @@
 #include "scenes/GlobeScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ApplicationQuitter.h"
@@ -50,6 +51,8 @@
 #include "services/rateus/RateUsUserActionController.h"
 #include "services/reachability/AlertView.h"
 #include "scenes/GlobeTips.h"
+#include "ui/ButtonTasks.h"
+#include "ui/OnePanelEachSide.h"
 #include "scenes/LocalizedLabel.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
@@ -267,6 +270,40 @@ void BuildRateUs() {
   BuildRateUsWindow();
 }
 
+// One drawer or panel at a time on each side of the screen; the tip banner and the layer hints
+// give way to any of them.
+void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, engine::CanvasGroup& tasks,
+                     const PanelLinks& panels, engine::CanvasGroup& tips) {
+  auto* apart = SceneObject::Create("OnePanelEachSide")->AddComponent<OnePanelEachSide>();
+  auto view = [](engine::Ref<AbstractCanvasView> v) {
+    return OnePanelEachSide::Panel{[v] { return v && v->IsOpen(); }, [v] {
+                                     if (v) v->Dismiss();
+                                   }};
+  };
+  engine::Ref<engine::CanvasGroup> taskGroup(&tasks);
+  engine::Ref<SearchButton> search = panels.search;
+  apart->left = {view(&settings), view(layers.drawer),
+                 {[taskGroup] { return taskGroup && taskGroup->alpha > 0; },
+                  [] { ButtonTasks::OnShowPopup().Raise(false); }},
+                 {[search] { return search && search->searchPanelView && search->searchPanelView->activeSelf; },
+                  [search] {
+                    if (search) search->ChangeSearchPanel(false);
+                  }}};
+  // The information panels and the trophy list take turns on the right already.
+  std::vector<engine::Ref<AbstractCanvasView>> right;
+  for (const auto& panel : panels.manager->panels)
+    if (panel) right.emplace_back(panel->Owner().GetComponent<AbstractCanvasView>());
+  engine::Ref<PanelsManager> manager = panels.manager;
+  apart->right = {{[right] {
+                     return std::any_of(right.begin(), right.end(), [](const auto& v) { return v && v->IsOpen(); });
+                   },
+                   [manager] {
+                     if (manager) manager->ClosePanels();
+                   }}};
+  apart->banners = {&tips};
+  apart->hints = {layers.hints};
+}
+
 }  // namespace
 
 void BuildGlobeMainScene() {
@@ -294,14 +331,15 @@ void BuildGlobeMainScene() {
   BuildZoom(canvas->Owner(), world);
   BuildTimeOfDay(canvas->Owner());
   BuildButtons(canvas->Owner(), world);
-  BuildSettingsPanel(canvas->Owner(), world.model);
+  AbstractCanvasView* settings = BuildSettingsPanel(canvas->Owner(), world.model);
   const PanelLinks panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);
   BuildFrame(canvas->Owner());
   BuildAlert(canvas->Owner());
   const auto achievements = BuildAchievements(canvas->Owner(), panels, world.nightMode);
-  scenes::BuildTipBanner(canvas->Owner());
-  BuildLayers(canvas->Owner(), objects, world.countries, panels);
-  BuildPopups(canvas->Owner(), achievements);
+  engine::CanvasGroup* tips = scenes::BuildTipBanner(canvas->Owner());
+  const LayerParts layers = BuildLayers(canvas->Owner(), objects, world.countries, panels);
+  engine::CanvasGroup* tasks = BuildPopups(canvas->Owner(), achievements);
+  KeepPanelsApart(*settings, layers, *tasks, panels, *tips);
   BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();

@@ -155,7 +155,7 @@ void BuildAudio() {
   edit->maxValue = 0.35f;
 }
 
-void BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model) {
+AbstractCanvasView* BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model) {
   using namespace Earth::Rotation;
   SceneObject::Create("ScreenResolution")->AddComponent<ScreenResolutionController>();
   constexpr float WIDTH = 340, HEIGHT = 460, LEFT = 14, TOP = -72;
@@ -211,9 +211,10 @@ void BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthR
   engine::Button* open = ui::CreateIconButton("SettingsButton", canvas, {0, 1}, {126, -62}, {174, -14}, ICON_COG);
   open->Owner().AddComponent<SettingsButton>()->settingsPanel = controller;
   AddClick(*open, AudioType::Open);
+  return view;
 }
 
-void BuildPopups(SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements) {
+engine::CanvasGroup* BuildPopups(SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements) {
   // The help: how to turn, zoom and choose; shown from its button, closed by ✕ or Escape.
   engine::RectTransform* help =
       ui::CreateElement("HelpPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -130}, {230, 130});
@@ -282,6 +283,7 @@ void BuildPopups(SceneObject& canvas, const std::vector<std::shared_ptr<Achievem
     toggle->offImage = ui::Icon(action == ButtonTasks::ButtonAction::Maximize ? ICON_TASKS : ICON_UP);
     AddClick(*button, action == ButtonTasks::ButtonAction::Maximize ? AudioType::Open : AudioType::Close);
   }
+  return group;
 }
 
 void BuildQuitPopup() {

@@ -7,7 +7,9 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "mechanics/Achievement.h"
+#include "ui/AbstractCanvasView.h"
 
 namespace Earth::Rotation {
 class EarthRotationModel;
@@ -18,10 +20,12 @@ namespace scenes {
 // The music, the clicks, the effect volumes and the ship far out at sea.
 void BuildAudio();
 // The settings panel with its open button in the top row; the rotation slider turns `model`.
-void BuildSettingsPanel(engine::SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model);
+// Gives back the panel's view.
+AbstractCanvasView* BuildSettingsPanel(engine::SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model);
 // The help pop-up and the task pop-up, with their buttons at the lower left; each task is
-// ticked off once its achievement among `achievements` is unlocked.
-void BuildPopups(engine::SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements);
+// ticked off once its achievement among `achievements` is unlocked. Gives back the task
+// pop-up's group.
+engine::CanvasGroup* BuildPopups(engine::SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements);
 // The quit question on a dialog canvas of its own.
 void BuildQuitPopup();
 // The cover kept across the scene changes until the main scene has loaded.

@@ -120,10 +120,11 @@ void AddClose(SceneObject& banner) {
 
 }  // namespace
 
-void BuildTipBanner(SceneObject& canvas) {
+engine::CanvasGroup* BuildTipBanner(SceneObject& canvas) {
   // Built inactive, so that every component is set up before it is created.
   SceneObject& holder = ui::CreateFill("TipHolder", canvas)->Owner();
   holder.SetActive(false);
+  auto* shown = holder.AddComponent<engine::CanvasGroup>();
   SceneObject& timer = ui::CreateFill("TipTimer", holder)->Owner();
   timer.SetActive(false);
   SceneObject& banner = ui::CreateElement("TipBanner", timer, {0.5f, 0}, {0.5f, 0}, {-270, 92}, {270, 174})->Owner();
@@ -140,6 +141,7 @@ void BuildTipBanner(SceneObject& canvas) {
   enable->acsDataKey = "show_tip";
   enable->obj = {&timer};
   holder.SetActive(true);
+  return shown;
 }
 
 }  // namespace scenes

@@ -3,9 +3,11 @@
 // come from the configuration document's regional and language values.
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace scenes {
 
-void BuildTipBanner(engine::SceneObject& canvas);
+// Gives back the group that shows or hides the whole banner.
+engine::CanvasGroup* BuildTipBanner(engine::SceneObject& canvas);
 
 }  // namespace scenes

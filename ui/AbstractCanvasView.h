@@ -24,6 +24,8 @@ class AbstractCanvasView : public engine::Component {
   virtual void CloseView();
   virtual void SetVisible(bool visible);
   void DisablePanel();
+  // Closes as Escape or a press outside does, and tells so (Dismissed).
+  void Dismiss();
   // Open and not closing.
   bool IsOpen() const { return open_; }
 
@@ -35,7 +37,6 @@ class AbstractCanvasView : public engine::Component {
   void SetOpen(bool open);
 
  private:
-  void Dismiss();
   bool PressedOutside() const;
 
   bool open_ = false;

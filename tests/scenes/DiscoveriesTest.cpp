@@ -248,6 +248,44 @@ TEST_F(DiscoveriesTest, APeopleOrAPlantTappedOpensItsPanel) {
   }
 }
 
+TEST_F(DiscoveriesTest, OneDrawerOrPanelAtATimeOnEachSideAndNoBannerOverAPanel) {
+  auto open = [&](const char* name) {
+    for (auto* view : FindObjectsOfType<AbstractCanvasView>(true))
+      if (view->Owner().Name() == name) return view->IsOpen();
+    return false;
+  };
+  auto shown = [&](const char* name) {
+    for (auto* group : FindObjectsOfType<CanvasGroup>(true))
+      if (group->Owner().Name() == name) return group->alpha > 0;
+    return false;
+  };
+  EXPECT_TRUE(shown("LayerHints")) << "a hint for the new layers at start";
+  Click("SettingsButton");
+  Step(30);
+  EXPECT_TRUE(open("SettingsPanel"));
+  EXPECT_FALSE(shown("LayerHints")) << "put away by the first press";
+  EXPECT_FALSE(shown("TipHolder")) << "no banner over a panel";
+  Click("LayersButton");
+  Step(30);
+  EXPECT_TRUE(open("LayersPanel"));
+  EXPECT_FALSE(open("SettingsPanel")) << "the drawer takes the settings' place";
+  Click("TasksButton");
+  Step(30);
+  EXPECT_FALSE(open("LayersPanel")) << "and the tasks the drawer's";
+  Click("SearchButton");
+  Step(30);
+  EXPECT_FALSE(shown("TasksPopup")) << "and the search the tasks'";
+  FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true)->ShowPanel("France");
+  Step(30);
+  EXPECT_TRUE(FindObject("SearchField")) << "the right side keeps its own panel beside the search";
+  Click("SearchButton");
+  Step(30);
+  EXPECT_FALSE(shown("TipHolder")) << "the country panel is still open";
+  FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true)->ClosePanel();
+  Step(60);
+  EXPECT_TRUE(shown("TipHolder")) << "back once nothing is open";
+}
+
 class JapaneseDiscoveriesTest : public DiscoveriesTest {
  protected:
   ApplicationOptions Options() const override {
