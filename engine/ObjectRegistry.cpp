@@ -139,6 +139,7 @@ void ObjectRegistry::DestroyNow(SceneObject& object) {
   }
   anyDead_ = true;
   SceneVersion::StructureChanged();
+  SceneVersion::TransformChanged();
 }
 
 void ObjectRegistry::TearDown(Component& c) {

@@ -19,6 +19,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   SceneVersion::StructureChanged();
+  SceneVersion::TransformChanged();
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
@@ -33,6 +34,7 @@ void Transform::DetachFromParent() {
   std::erase(parent_->children_, this);
   parent_ = nullptr;
   SceneVersion::StructureChanged();
+  SceneVersion::TransformChanged();
 }
 
 Transform* Transform::FindChild(std::string_view name) const {
@@ -147,7 +149,11 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (worldAt_ != SceneVersion::Transforms()) {
+    world_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldAt_ = SceneVersion::Transforms();
+  }
+  return world_;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,9 @@ class Transform {
   Vector3 localScale_{1, 1, 1};
   Vector3 eulerHint_{0, 0, 0};  // the angles last written, valid while hasEulerHint_
   bool hasEulerHint_ = true;
+  // LocalToWorldMatrix as last computed, while no transform has changed since.
+  mutable Matrix4 world_{1};
+  mutable std::uint64_t worldAt_ = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,20 @@ TEST_F(TransformTest, ParentingKeepsTheWorldPose) {
   EXPECT_EQ(parent.Parent(), nullptr);
 }
 
+TEST_F(TransformTest, AWorldPositionFollowsEveryChangeAboveIt) {
+  Transform& root = SceneObject::Create("root")->GetTransform();
+  Transform& middle = SceneObject::Create("middle", &root)->GetTransform();
+  Transform& leaf = SceneObject::Create("leaf", &middle)->GetTransform();
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.Position(), {1, 0, 0});
+  root.SetLocalPosition({0, 5, 0});
+  ExpectNear(leaf.Position(), {1, 5, 0});  // the root moved
+  middle.SetLocalScale({3, 3, 3});
+  ExpectNear(leaf.Position(), {3, 5, 0});  // the middle grew
+  middle.SetParent(nullptr, false);
+  ExpectNear(leaf.Position(), {3, 0, 0});  // the middle left the root
+}
+
 TEST_F(TransformTest, RotateLookAtAndAxes) {
   Transform& t = SceneObject::Create("t")->GetTransform();
   t.Rotate({0, 45, 0});
