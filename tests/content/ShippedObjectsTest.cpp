@@ -76,9 +76,7 @@ TEST(ShippedObjectsTest, EveryListNamesAndDescribesEveryObjectOnTheGlobe) {
       ASSERT_TRUE(record) << p.defaultName << " is missing";
       const std::string name = record->name().value_or("");
       EXPECT_FALSE(name.empty()) << p.defaultName;
-      if (p.kind == "sight" || p.kind == "animal") {
-        EXPECT_EQ(DescriptionProblem(record->description().value_or("")), "") << p.defaultName;
-      }
+      EXPECT_EQ(DescriptionProblem(record->description().value_or("")), "") << p.defaultName;
       if (std::string(code) != "EN" && name == english.Find(p.defaultName)->name()) {
         ASSERT_TRUE(asEnglish.contains(p.defaultName)) << "no source file for " << p.defaultName;
         EXPECT_TRUE(asEnglish.at(p.defaultName).contains(code)) << p.defaultName << " keeps its English name unlisted";

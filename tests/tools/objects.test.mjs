@@ -72,9 +72,18 @@ test("a file may be named in plain letters", () => {
 
 test("refuses a file not named after its default name, and a duplicate default name", () => {
   assert.throws(() => load([["sights", "Eiffel.json", sight()]]), /Eiffel\.json: default_name: the file should be named Tower\.json/);
-  const plant = { default_name: "Tower", kind: "plant", lat: 1, lon: 1, icon: "twemoji:1f333", texts: {} };
-  for (const code of LANGUAGES) plant.texts[code] = { name: LOCAL[code] };
+  const plant = { ...sight(), kind: "plant", icon: "twemoji:1f333" };
+  delete plant.model;
   assert.throws(() => load([["sights", "Tower.json", sight()], ["plants", "Tower.json", plant]]), /plants\/Tower\.json: default_name: "Tower" is also in/);
+});
+
+test("refuses a people or a plant with only its name in a language", () => {
+  for (const [folder, kind] of [["peoples", "people"], ["plants", "plant"]]) {
+    const s = { ...sight(), kind, icon: "twemoji:26fa" };
+    delete s.model;
+    s.texts.AR = { name: "برج" };
+    assert.throws(() => load([[folder, "Tower.json", s]]), /Tower\.json: texts\.AR\.summary: three to five rows/);
+  }
 });
 
 test("refuses one picture for two objects, a drawn one copied under another name too", () => {
@@ -129,11 +138,4 @@ for (const [what, breakIt, message] of BROKEN_ANIMALS)
 
 test("refuses a status on a sight", () => {
   assert.throws(() => load([["sights", "Tower.json", { ...sight(), status: { iucn: "LC", year: 2020 } }]]), /Tower\.json: status: unknown member/);
-});
-
-test("peoples and plants carry only a name", () => {
-  const people = { default_name: "Tower", kind: "people", lat: 1, lon: 1, icon: "twemoji:26fa", texts: {} };
-  for (const code of LANGUAGES) people.texts[code] = { name: LOCAL[code] };
-  people.texts.EN.facts = ["One."];
-  assert.throws(() => load([["peoples", "Tower.json", people]]), /texts\.EN\.facts: peoples and plants carry only a name/);
 });

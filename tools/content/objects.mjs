@@ -9,7 +9,7 @@
 // An animal also has "status": { "iucn": "VU", "year": 2016 } (its IUCN Red List category and the
 // year of that assessment; "NE" has no year) and may have "size": { "metres": 30, "source": "…" }
 // (its length or height, to compare with a child); animal_rows.json words the row and the fact
-// they give. Peoples and plants have only a name per language. "at_sea" marks a sight that stands on the
+// they give. "sources" may name where the figures are from. "at_sea" marks a sight that stands on the
 // water (a reef); animals may live on land or at sea.
 //
 // "icon" names the badge's picture in one of PICTURE_SETS: "twemoji:<code points>",
@@ -26,14 +26,13 @@ export const OBJECT_PACKAGES = ["@twemoji/svg@15.0.0", "openmoji@17.0.0", "jpeg-
 export const LANGUAGES = ["EN", "RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", "JA", "KO", "DA", "PL", "NB", "AR"];
 export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", "bridge", "statue", "falls", "wall"];
 
-// Per kind: the folder, the category identifier of the lists, whether texts carry a description,
-// where the object may stand
-// and the colour of its badges' rim.
+// Per kind: the folder, the category identifier of the lists, where the object may stand, the
+// colour of its badges' rim, and whether it carries a Red List row.
 export const KINDS = {
-  sight: { folder: "sights", category: "5fb4d5df87760f44c75ac6a4", described: true, surface: "land", rim: "#f5b838" },
-  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", described: true, surface: "any", rim: "#59c766", rated: true },
-  people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", described: false, surface: "land", rim: "#ed7a4d" },
-  plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", described: false, surface: "land", rim: "#8cd94d" },
+  sight: { folder: "sights", category: "5fb4d5df87760f44c75ac6a4", surface: "land", rim: "#f5b838" },
+  animal: { folder: "animals", category: "610915c78b8ed54ce294e37a", surface: "any", rim: "#59c766", rated: true },
+  people: { folder: "peoples", category: "61091a2f8b8ed54ce294e3a1", surface: "land", rim: "#ed7a4d" },
+  plant: { folder: "plants", category: "61091a3b8b8ed54ce294e3a2", surface: "land", rim: "#8cd94d" },
 };
 
 // Where each set keeps a picture's SVG, from the set's folder.
@@ -105,7 +104,7 @@ function checkObject(file, entry, folderKind, s, rows) {
     throw new ContentError(file, field, message);
   };
   if (typeof s !== "object" || s === null || Array.isArray(s)) fail("(file)", "not a JSON object");
-  const known = ["default_name", "kind", "lat", "lon", "icon", "model", "name_as_english", "at_sea", "texts"];
+  const known = ["default_name", "kind", "lat", "lon", "icon", "model", "name_as_english", "at_sea", "sources", "texts"];
   if (KINDS[folderKind].rated) known.push("status", "size");
   for (const key of Object.keys(s)) if (!known.includes(key)) fail(key, "unknown member");
   if (!isLine(s.default_name) || s.default_name.trim() !== s.default_name) fail("default_name", "missing, empty or padded");
@@ -116,17 +115,17 @@ function checkObject(file, entry, folderKind, s, rows) {
   checkIcon(s.icon, fail);
   if (s.model !== undefined && !MODELS.includes(s.model)) fail("model", `one of ${MODELS.join(", ")}`);
   if (s.at_sea !== undefined && typeof s.at_sea !== "boolean") fail("at_sea", "true or false");
+  if (s.sources !== undefined && (!Array.isArray(s.sources) || s.sources.length === 0 || !s.sources.every(isLine))) fail("sources", "a list of the works the figures are from");
   const asEnglish = s.name_as_english ?? [];
   if (!Array.isArray(asEnglish) || asEnglish.some((c) => !LANGUAGES.includes(c) || c === "EN")) fail("name_as_english", "a list of language codes other than EN");
   if (typeof s.texts !== "object" || s.texts === null) fail("texts", "missing");
   for (const code of Object.keys(s.texts)) if (!LANGUAGES.includes(code)) fail(`texts.${code}`, "not an offered language");
-  const { described } = KINDS[folderKind];
   const texts = {};
   for (const code of LANGUAGES) {
     const t = s.texts[code];
     const at = `texts.${code}`;
     if (typeof t !== "object" || t === null) fail(at, "missing language");
-    texts[code] = checkText(t, at, code, described, fail);
+    texts[code] = checkText(t, at, code, fail);
   }
   const english = texts.EN.name;
   for (const code of LANGUAGES.slice(1)) {
@@ -149,11 +148,9 @@ function checkIcon(icon, fail) {
   if (!known.code.test(code)) fail("icon", `a ${set} picture is ${known.form}`);
 }
 
-function checkText(t, at, code, described, fail) {
-  const allowed = described ? ["name", "summary", "facts"] : ["name"];
-  for (const key of Object.keys(t)) if (!allowed.includes(key)) fail(`${at}.${key}`, described ? "unknown member" : "peoples and plants carry only a name");
+function checkText(t, at, code, fail) {
+  for (const key of Object.keys(t)) if (!["name", "summary", "facts"].includes(key)) fail(`${at}.${key}`, "unknown member");
   if (!isLine(t.name) || t.name.trim() !== t.name) fail(`${at}.name`, "missing, empty, padded or more than one line");
-  if (!described) return { name: t.name };
   if (!Array.isArray(t.summary) || t.summary.length < 3 || t.summary.length > 5) fail(`${at}.summary`, "three to five rows");
   t.summary.forEach((row, i) => {
     if (!Array.isArray(row) || row.length !== 2) fail(`${at}.summary[${i}]`, "a row is [label, value]");
@@ -280,7 +277,6 @@ export function checkSurfaces(objects, mask) {
 
 // "Label: value" lines, "@", then one fact per line: the description format the panels read.
 export function describe(text) {
-  if (!text.summary) return "";
   return `${text.summary.map(([label, value]) => `${label}: ${value}`).join("\n")}@${text.facts.join("\n")}`;
 }
 
@@ -298,7 +294,7 @@ function checkDescription(o, code, description) {
 export function objectItems(objects, code) {
   return objects.map((o) => {
     const description = describe(o.texts[code]);
-    if (description) checkDescription(o, code, description);
+    checkDescription(o, code, description);
     return {
       default_name: o.defaultName,
       name: o.texts[code].name,
