@@ -360,11 +360,13 @@ export function placements(objects) {
   };
 }
 
-// Replaces the icon folder with the rendered pictures and writes the placement asset.
+// Replaces the objects' badges in the icon folder (other pictures there stay) and writes the
+// placement asset.
 export function writeObjectAssets(objects, renderedIcons, renderedDir, worldDir) {
   const iconDir = join(worldDir, "icons");
-  rmSync(iconDir, { recursive: true, force: true });
   mkdirSync(iconDir, { recursive: true });
+  const badges = Object.keys(KINDS).map((kind) => `${kind}-`);
+  for (const file of readdirSync(iconDir)) if (badges.some((prefix) => file.startsWith(prefix))) rmSync(join(iconDir, file));
   for (const icon of renderedIcons) copyFileSync(join(renderedDir, `${icon}.png`), join(iconDir, `${icon}.png`));
   writeFileSync(join(worldDir, "objects.json"), JSON.stringify(placements(objects), null, 1) + "\n");
 }
