@@ -176,6 +176,40 @@ TEST_F(PanelsScreenshotTest, SightPanelWithItsPreview) {
   EXPECT_GT(BrightShare(picture, 0.7f, 0.21f, 0.87f, 0.41f), 0.1f);
 }
 
+TEST_F(PanelsScreenshotTest, PeopleAndPlantPanelsDescribeThemInEnglishArabicAndJapanese) {
+  using Layer = ControllerLayers::TypeLayer;
+  struct Case {
+    const char* name;
+    const char* language;
+    Layer layer;
+    const char* object;
+    const char* title;
+    const char* firstLabel;
+  };
+  for (const Case& c : {Case{"people-en", "English", Layer::Peoples, "Maasai", "Maasai", "Live in:"},
+                        Case{"people-ar", "Arabic", Layer::Peoples, "Maasai", "الماساي", "أين يعيشون:"},
+                        Case{"people-ja", "Japanese", Layer::Peoples, "Maasai", "マサイ", "住んでいる所:"},
+                        Case{"plant-en", "English", Layer::Flora, "Baobab", "Baobab", "Grows in:"},
+                        Case{"plant-ar", "Arabic", Layer::Flora, "Baobab", "الباوباب", "أين ينمو:"},
+                        Case{"plant-ja", "Japanese", Layer::Flora, "Baobab", "バオバブ", "育つ所:"}}) {
+    Shoot(
+        c.name, c.language,
+        [&c] {
+          for (auto* panel : FindObjectsOfType<ObjectInfoPanel::ObjectInfoPanelController>(true))
+            if (panel->typeLayer == c.layer) panel->ShowPanel(c.object);
+        },
+        [&c] {
+          ObjectInfoPanel::ObjectInfoPanelController* shown = nullptr;
+          for (auto* panel : FindObjectsOfType<ObjectInfoPanel::ObjectInfoPanelController>())
+            if (panel->typeLayer == c.layer) shown = panel;
+          ASSERT_NE(shown, nullptr) << c.name << ": the panel is open";
+          EXPECT_NE(shown->panelView->labelText->text.find(c.title), std::string::npos) << c.name;
+          EXPECT_EQ(shown->panelView->summariesObjects[0]->texts[0]->text, c.firstLabel) << c.name;
+          EXPECT_TRUE(shown->panelView->factsObjects[2]->Owner().ActiveSelf()) << c.name << ": three facts";
+        });
+  }
+}
+
 TEST_F(PanelsScreenshotTest, SearchPanelInEnglishRussianAndChinese) {
   struct Case {
     const char* name;
