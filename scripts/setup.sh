@@ -14,6 +14,7 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data
   fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fonts-nanum fonts-font-awesome fonts-noto-color-emoji
   nodejs librsvg2-bin
+  desktop-file-utils appstream help2man
 )
 
 # The fuzz targets (make fuzz) need clang and its libFuzzer runtime; nothing else does.
