@@ -26,6 +26,10 @@ std::optional<std::string> AcsTextChanger::CodeOf(engine::SystemLanguage languag
     case L::Russian: return "RU";
     case L::Korean: return "KO";
     case L::Arabic: return "AR";
+    case L::Turkish: return "TR";
+    case L::Danish: return "DA";
+    case L::Polish: return "PL";
+    case L::Norwegian: return "NB";
     default: return std::nullopt;
   }
 }

@@ -24,6 +24,9 @@ std::optional<std::string> LanguageParser::CodeOf(engine::SystemLanguage languag
     case L::Arabic: return "AR";
     case L::Turkish: return "TR";
     case L::Vietnamese: return "VI";
+    case L::Danish: return "DA";
+    case L::Polish: return "PL";
+    case L::Norwegian: return "NB";
     default: return std::nullopt;
   }
 }

@@ -8,7 +8,7 @@
 
 class LanguageParser {
  public:
-  static constexpr const char* CODES[] = {"EN", "DE", "IT", "ES", "PT", "FR", "CN", "JA", "RU", "KO", "AR", "TR", "VI"};
+  static constexpr const char* CODES[] = {"EN", "DE", "IT", "ES", "PT", "FR", "CN", "JA", "RU", "KO", "AR", "TR", "VI", "DA", "PL", "NB"};
 
   // The code of a system language in this table; nothing for any other.
   static std::optional<std::string> CodeOf(engine::SystemLanguage language);
