@@ -151,6 +151,7 @@ void ObjectRegistry::TearDown(Component& c) {
     c.enabledSubscriptions_.clear();
   }
   c.destroyed_ = true;
+  SceneVersion::StructureChanged();
   routines_.StopAllOf(c);
   if (c.created_) Invoke(c, &Component::OnDestroy, "OnDestroy");
   c.subscriptions_.clear();
@@ -257,6 +258,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  SceneVersion::StructureChanged();
   World::Get().objects.Register(c);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Counts that move when the scene changes, so that per-frame passes keep what they made while they
 // stand: the structure (an object's parent, place among its siblings, activity or tag, a component
-// enabled, disabled or destroyed) for the lists they walk (canvases in order, hit targets, layout
+// added, enabled, disabled or destroyed) for the lists they walk (canvases in order, hit targets, layout
 // work, the main camera), and the transforms (any position, rotation or scale set to a new value, or
 // a parent changed).
 

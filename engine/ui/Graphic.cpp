@@ -1,12 +1,19 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/SceneObject.h"
+#include "engine/SceneVersion.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-RectTransform* Graphic::Rect() const { return Owner().GetComponent<RectTransform>(); }
+RectTransform* Graphic::Rect() const {
+  if (rectStructure_ != SceneVersion::Structure()) {
+    rectStructure_ = SceneVersion::Structure();
+    rect_ = Owner().GetComponent<RectTransform>();
+  }
+  return rect_;
+}
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
   const RectTransform* rect = Rect();

@@ -2,6 +2,8 @@
 // Something drawn in an interface element's rectangle; the pointer hits it when it is a
 // raycast target.
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -18,6 +20,11 @@ class Graphic : public Component {
   // Whether the screen point lies on the graphic as the pointer sees it: inside its rectangle
   // and inside every clipping rectangle above it.
   bool HitTest(Vector2 screenPoint) const;
+
+ private:
+  // The rectangle transform on this object, as the structure stood when it was last looked for.
+  mutable std::uint64_t rectStructure_ = 0;
+  mutable RectTransform* rect_ = nullptr;
 };
 
 }  // namespace engine

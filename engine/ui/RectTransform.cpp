@@ -3,19 +3,24 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/SceneVersion.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
-
-// A canvas at the root covers the screen: its rectangle is the screen in canvas units.
-const Canvas* OwnRootCanvas(const RectTransform& rt) {
-  const auto* canvas = rt.Owner().GetComponent<Canvas>();
-  return canvas && !rt.ParentRect() ? canvas : nullptr;
+const RectTransform::Links& RectTransform::Linked() const {
+  if (links_.structure != SceneVersion::Structure()) {
+    const Transform* parent = GetTransform().Parent();
+    links_ = {SceneVersion::Structure(), parent ? parent->Owner().GetComponent<RectTransform>() : nullptr,
+              Owner().GetComponent<Canvas>()};
+  }
+  return links_;
 }
 
-}  // namespace
+const Canvas* RectTransform::OwnRootCanvas() const {
+  const Links& links = Linked();
+  return links.parent ? nullptr : links.canvas;
+}
 
 void RectTransform::SetSizeDelta(Vector2 size) {
   const Vector2 position = AnchoredPosition();
@@ -57,7 +62,7 @@ Rect RectTransform::RectInParent() const {
 }
 
 Rect RectTransform::LocalRect() const {
-  if (const Canvas* canvas = OwnRootCanvas(*this)) {
+  if (const Canvas* canvas = OwnRootCanvas()) {
     const float s = canvas->ScaleFactor();
     return {0, 0, float(Screen::Width()) / s, float(Screen::Height()) / s};
   }
@@ -66,7 +71,7 @@ Rect RectTransform::LocalRect() const {
 }
 
 RectTransform::Frame RectTransform::ScreenFrame() const {
-  if (const Canvas* canvas = OwnRootCanvas(*this)) return {{0, 0}, Vector2(canvas->ScaleFactor())};
+  if (const Canvas* canvas = OwnRootCanvas()) return {{0, 0}, Vector2(canvas->ScaleFactor())};
   const RectTransform* parent = ParentRect();
   const Frame above = parent ? parent->ScreenFrame() : Frame{{0, 0}, {1, 1}};
   const Rect r = RectInParent();
@@ -104,10 +109,7 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
   corners[3] = {r.xMax(), r.y, 0};
 }
 
-RectTransform* RectTransform::ParentRect() const {
-  const Transform* parent = GetTransform().Parent();
-  return parent ? parent->Owner().GetComponent<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::ParentRect() const { return Linked().parent; }
 
 Canvas* RectTransform::RootCanvas() const {
   Canvas* root = nullptr;

@@ -4,6 +4,8 @@
 // scales the element and its children about the pivot; a canvas at the root maps units to
 // screen pixels.
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/ui/Rect.h"
 
@@ -48,6 +50,16 @@ class RectTransform : public Component {
   Canvas* RootCanvas() const;
 
  private:
+  // The parent's rectangle transform and the canvas on this object, as the structure stood when
+  // they were last looked for.
+  struct Links {
+    std::uint64_t structure = 0;
+    RectTransform* parent = nullptr;
+    const Canvas* canvas = nullptr;
+  };
+  const Links& Linked() const;
+  // The canvas on this element when it is at the root: the screen in canvas units.
+  const Canvas* OwnRootCanvas() const;
   // Own rectangle in the parent's units (pivot of the parent at 0).
   Rect RectInParent() const;
   struct Frame {
@@ -55,6 +67,8 @@ class RectTransform : public Component {
     Vector2 scale;   // screen pixels per unit
   };
   Frame ScreenFrame() const;
+
+  mutable Links links_;
 };
 
 }  // namespace engine

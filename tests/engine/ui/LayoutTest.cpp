@@ -47,6 +47,10 @@ TEST_F(LayoutTest, ChildrenFollowTheirParentItsScaleAndTheCanvasScale) {
   panel->GetTransform().SetLocalScale({1, 1, 1});
   canvas->scaleFactor = 2;  // a dense display: units become two pixels
   EXPECT_EQ(child->ScreenRect(), (Rect{220, 220, 360, 160}));
+  canvas->scaleFactor = 1;
+  RectTransform* other = Box("other", {300, 300}, {100, 100});
+  child->GetTransform().SetParent(&other->GetTransform(), false);
+  EXPECT_EQ(child->ScreenRect(), (Rect{310, 310, 80, 80})) << "a new parent";
 }
 
 TEST_F(LayoutTest, AnchoredPositionSizeAndEdgeOffsets) {
