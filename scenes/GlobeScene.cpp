@@ -9,7 +9,6 @@
 #include "app/QuitManager.h"
 #include "app/SessionsCounter.h"
 #include "app/SetTargetFPS.h"
-#include "app/VersionConfigs.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/SceneObject.h"
@@ -235,10 +234,6 @@ void BuildButtons(SceneObject& canvas, World& w) {
 }
 
 void BuildFrame(SceneObject& canvas) {
-  // Under the right end of the time bar: clear of the corner controls at every window size.
-  engine::RectTransform* version = ui::CreateElement("VersionLabel", canvas, {0.8f, 0}, {0.8f, 0}, {-220, 4}, {0, 24});
-  ui::AddText(version->Owner(), "", 14, engine::TextAnchor::LowerRight, {1, 1, 1, 0.6f});
-  version->Owner().AddComponent<VersionConfigs>();
   engine::Button* exit = ui::CreateIconButton("ExitButton", canvas, {1, 1}, {-62, -62}, {-14, -14}, 0xF00D);
   auto* quitter = exit->Owner().AddComponent<ApplicationQuitter>();
   quitter->exitBtn = exit;
@@ -272,7 +267,7 @@ void BuildRateUs() {
 
 // One drawer or panel at a time on each side of the screen; the tip banner and the layer hints
 // give way to any of them.
-void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, engine::CanvasGroup& tasks,
+void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, const Popups& popups,
                      const PanelLinks& panels, engine::CanvasGroup& tips) {
   auto* apart = SceneObject::Create("OnePanelEachSide")->AddComponent<OnePanelEachSide>();
   auto view = [](engine::Ref<AbstractCanvasView> v) {
@@ -280,7 +275,8 @@ void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, eng
                                      if (v) v->Dismiss();
                                    }};
   };
-  engine::Ref<engine::CanvasGroup> taskGroup(&tasks);
+  engine::Ref<engine::CanvasGroup> taskGroup = popups.tasks;
+  engine::Ref<ViewPopup> help = popups.help;
   engine::Ref<SearchButton> search = panels.search;
   apart->left = {view(&settings), view(layers.drawer),
                  {[taskGroup] { return taskGroup && taskGroup->alpha > 0; },
@@ -288,6 +284,10 @@ void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, eng
                  {[search] { return search && search->searchPanelView && search->searchPanelView->activeSelf; },
                   [search] {
                     if (search) search->ChangeSearchPanel(false);
+                  }},
+                 {[help] { return help && help->Owner().ActiveSelf(); },
+                  [help] {
+                    if (help) help->Close();
                   }}};
   // The information panels and the trophy list take turns on the right already.
   std::vector<engine::Ref<AbstractCanvasView>> right;
@@ -338,8 +338,8 @@ void BuildGlobeMainScene() {
   const auto achievements = BuildAchievements(canvas->Owner(), panels, world.nightMode);
   engine::CanvasGroup* tips = scenes::BuildTipBanner(canvas->Owner());
   const LayerParts layers = BuildLayers(canvas->Owner(), objects, world.countries, panels);
-  engine::CanvasGroup* tasks = BuildPopups(canvas->Owner(), achievements);
-  KeepPanelsApart(*settings, layers, *tasks, panels, *tips);
+  const Popups popups = BuildPopups(canvas->Owner(), achievements);
+  KeepPanelsApart(*settings, layers, popups, panels, *tips);
   BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
   ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();

@@ -35,6 +35,8 @@
 #include "ui/SoundValueController.h"
 #include "ui/SoundValueEdit.h"
 #include "ui/ViewPopup.h"
+#include "app/VersionConfigs.h"
+#include "engine/Device.h"
 
 namespace scenes {
 namespace {
@@ -46,6 +48,12 @@ constexpr char32_t ICON_COG = 0xF013, ICON_CLOSE = 0xF00D, ICON_LEFT = 0xF053, I
 constexpr char32_t ICON_HELP = 0xF128, ICON_TASKS = 0xF0AE, ICON_UP = 0xF077;
 constexpr char32_t ICON_CHECKED = 0xF046, ICON_UNCHECKED = 0xF096;
 constexpr char32_t ICON_SWITCH_ON = 0xF205, ICON_SWITCH_OFF = 0xF204;
+// The help's pictures: the screen's own buttons, and the hand, the magnifier, the finger and the
+// keyboard for the controls.
+constexpr char32_t ICON_HAND = 0xF256, ICON_ZOOM = 0xF00E, ICON_POINT = 0xF0A6, ICON_KEYBOARD = 0xF11C;
+constexpr char32_t ICON_NIGHT = 0xF186, ICON_PAUSE = 0xF04C, ICON_LIST = 0xF03A, ICON_SIGHTS = 0xF19C;
+constexpr char32_t ICON_TROPHY = 0xF091, ICON_SEARCH = 0xF002;
+constexpr engine::Vector4 MUTED_COLOR{1, 1, 1, 0.6f};
 constexpr engine::Vector2 REFERENCE_RESOLUTION{1280, 720};
 constexpr float POPUP_FADE = 0.2f;
 
@@ -214,21 +222,41 @@ AbstractCanvasView* BuildSettingsPanel(SceneObject& canvas, engine::Ref<Earth::R
   return view;
 }
 
-engine::CanvasGroup* BuildPopups(SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements) {
-  // The help: how to turn, zoom and choose; shown from its button, closed by ✕ or Escape.
+Popups BuildPopups(SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements) {
+  // The help: every button of the screen and every control, each with its picture; the
+  // version at the foot. Shown from its button, closed by ✕, Escape or a press outside.
+  const std::pair<char32_t, const char*> lines[] = {
+      {ICON_HAND, "help_drag"},     {ICON_ZOOM, "help_zoom"},       {ICON_POINT, "help_tap"},
+      {ICON_KEYBOARD, "help_keys"}, {ICON_KEYBOARD, "help_escape"}, {ICON_NIGHT, "help_night"},
+      {ICON_PAUSE, "help_spin"},
+      {ICON_COG, "help_settings"},  {ICON_LIST, "help_names"},      {ICON_SIGHTS, "help_layers"},
+      {ICON_TROPHY, "help_trophy"}, {ICON_SEARCH, "help_search"},   {ICON_TASKS, "help_tasks"},
+      {ICON_CLOSE, "help_quit"}};
+  constexpr float LINE = 30, HEAD = 60, FOOT = 36;
+  const float half = (HEAD + FOOT + LINE * static_cast<float>(std::size(lines))) / 2;
   engine::RectTransform* help =
-      ui::CreateElement("HelpPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -130}, {230, 130});
+      ui::CreateElement("HelpPopup", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, -half}, {300, half});
   ui::AddImage(help->Owner(), ui::PANEL_COLOR);
   help->Owner().AddComponent<engine::CanvasGroup>()->alpha = 0;
   engine::Animator* animator = AddShowAnimation(*help, POPUP_FADE);
   engine::RectTransform* title = ui::CreateElement("Title", help->Owner(), {0, 1}, {1, 1}, {24, -50}, {-60, -14});
   ui::AddLocalizedLabel(title->Owner(), "help_title", 20, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
-  const char* lines[] = {"help_drag", "help_zoom", "help_tap"};
-  for (int i = 0; i < 3; ++i) {
-    const float top = -66 - 56.0f * static_cast<float>(i);
-    engine::RectTransform* line = ui::CreateElement("Line", help->Owner(), {0, 1}, {1, 1}, {24, top - 48}, {-24, top});
-    ui::AddLocalizedLabel(line->Owner(), lines[i], 17, engine::TextAnchor::MiddleLeft);
+  float top = -HEAD;
+  for (const auto& [icon, key] : lines) {
+    engine::RectTransform* line = ui::CreateElement("Line", help->Owner(), {0, 1}, {1, 1}, {24, top - LINE}, {-24, top});
+    engine::RectTransform* picture = ui::CreateElement("Icon", line->Owner(), {0, 0.5f}, {0, 0.5f}, {0, -10}, {20, 10});
+    ui::AddImage(picture->Owner(), ui::ACCENT_COLOR, ui::Icon(icon))->raycastTarget = false;
+    engine::RectTransform* words = ui::CreateElement("Text", line->Owner(), {0, 0}, {1, 1}, {34, 0}, {0, 0});
+    ui::AddLocalizedLabel(words->Owner(), key, 16, engine::TextAnchor::MiddleLeft);
+    top -= LINE;
   }
+  engine::RectTransform* foot = ui::CreateElement("Version", help->Owner(), {0, 0}, {1, 0}, {24, 8}, {-24, FOOT - 4});
+  engine::RectTransform* named = ui::CreateElement("Name", foot->Owner(), {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  ui::AddLocalizedLabel(named->Owner(), "help_version", 14, engine::TextAnchor::MiddleLeft, MUTED_COLOR);
+  engine::RectTransform* number = ui::CreateElement("VersionLabel", foot->Owner(), {0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+  // The program's own version until the configuration names another.
+  ui::AddText(number->Owner(), engine::Device::AppVersion(), 14, engine::TextAnchor::MiddleRight, MUTED_COLOR);
+  number->Owner().AddComponent<VersionConfigs>();
   auto* popup = help->Owner().AddComponent<ViewPopup>();
   popup->settingsPanelAnimator = animator;
   engine::Button* close = ui::CreateIconButton("CloseHelp", help->Owner(), {1, 1}, {-46, -44}, {-10, -8}, ICON_CLOSE);
@@ -283,7 +311,7 @@ engine::CanvasGroup* BuildPopups(SceneObject& canvas, const std::vector<std::sha
     toggle->offImage = ui::Icon(action == ButtonTasks::ButtonAction::Maximize ? ICON_TASKS : ICON_UP);
     AddClick(*button, action == ButtonTasks::ButtonAction::Maximize ? AudioType::Open : AudioType::Close);
   }
-  return group;
+  return {popup, group};
 }
 
 void BuildQuitPopup() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "mechanics/Achievement.h"
 #include "ui/AbstractCanvasView.h"
+#include "ui/ViewPopup.h"
 
 namespace Earth::Rotation {
 class EarthRotationModel;
@@ -23,9 +24,12 @@ void BuildAudio();
 // Gives back the panel's view.
 AbstractCanvasView* BuildSettingsPanel(engine::SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model);
 // The help pop-up and the task pop-up, with their buttons at the lower left; each task is
-// ticked off once its achievement among `achievements` is unlocked. Gives back the task
-// pop-up's group.
-engine::CanvasGroup* BuildPopups(engine::SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements);
+// ticked off once its achievement among `achievements` is unlocked.
+struct Popups {
+  engine::Ref<ViewPopup> help;
+  engine::Ref<engine::CanvasGroup> tasks;
+};
+Popups BuildPopups(engine::SceneObject& canvas, const std::vector<std::shared_ptr<Achievement>>& achievements);
 // The quit question on a dialog canvas of its own.
 void BuildQuitPopup();
 // The cover kept across the scene changes until the main scene has loaded.

@@ -17,6 +17,7 @@
 #include "scenes/BuildList.h"
 #include "scenes/ServiceTable.h"
 #include "tests/harness/ConfigFiles.h"
+#include "app/VersionConfigs.h"
 #include "tests/harness/EngineTest.h"
 #include "tests/harness/LoopbackServer.h"
 
@@ -139,14 +140,17 @@ TEST_F(StartupTest, TheShippedBuildListStartsAndCountsTheRun) {
   EXPECT_TRUE(StepUntil([] { return SceneManager::ActiveSceneName() == "GlobeMainScene"; }));
   EXPECT_EQ(PrefStore::GetInt("SESSION"), 1);
   EXPECT_EQ(Time::TargetFrameRate(), 60);
-  Step();
-  EXPECT_EQ(FindObject("VersionLabel")->GetComponent<Text>()->text, "served") << "quotes taken off";
   Step(30);  // the cover over the start has lifted
   auto press = [this](const char* name) {
     PressAt(FindObject(name)->GetComponent<RectTransform>()->ScreenRect().Center());
     Release();
     Step();
   };
+  press("HelpButton");  // the version stands at the help's foot
+  Step();
+  EXPECT_EQ(FindObjectOfType<VersionConfigs>()->Owner().GetComponent<Text>()->text, "served") << "quotes taken off";
+  press("CloseHelp");
+  Step(30);
   press("ExitButton");
   EXPECT_FALSE(Application::IsQuitRequested()) << "the exit button asks first";
   press("QuitButton");

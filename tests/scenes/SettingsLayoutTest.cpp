@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/GlobeScene.h"
 #include "tests/harness/EngineTest.h"
+#include "ui/OnePanelEachSide.h"
 #include "ui/SettingsPanelController.h"
 #include "ui/ViewPopup.h"
 
@@ -37,6 +38,8 @@ class SettingsLayoutTest : public testing_support::EngineTest {
     SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
     SceneManager::LoadScene(0);
     Step();
+    // Each screen's layout is checked here, not how they take turns.
+    FindObjectOfType<OnePanelEachSide>()->SetEnabled(false);
     FindObjectOfType<SettingsPanelController>()->Open();
     FindObjectOfType<ViewPopup>(true)->Show();
     QuitManager::OnPopupCall().Raise();
