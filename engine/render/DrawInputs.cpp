@@ -19,18 +19,13 @@ bool DrawInputs::Changed() {
   }
   cameraList_.clear();
   if (Camera* camera = Camera::Main()) cameraList_.push_back(camera);
-  interface_.Refresh(Canvas::InDrawOrder());
   // Every copy is brought up to date, even once a change is found.
   changed |= camera_.Changed(cameraList_);
   changed |= lights_.Changed(EnabledList<Light>::Of());
   changed |= meshes_.Changed(EnabledList<MeshRenderer>::Of());
   changed |= glows_.Changed(EnabledList<ParticleEffect>::Of());
   changed |= labels_.Changed(EnabledList<TextMesh>::Of());
-  changed |= canvases_.Changed(interface_.Of<Canvas>());
-  changed |= groups_.Changed(interface_.Of<CanvasGroup>());
-  changed |= rects_.Changed(interface_.Of<RectTransform>());
-  changed |= images_.Changed(interface_.Of<Image>());
-  changed |= texts_.Changed(interface_.Of<Text>());
+  changed |= interface_.Changed(Canvas::InDrawOrder());
   return changed;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/KeptFields.h"
 #include "engine/render/ViewFields.h"
 #include "engine/ui/InterfaceFields.h"
-#include "engine/ui/ComponentsUnder.h"
+#include "engine/ui/KeptTrees.h"
 
 namespace engine {
 
@@ -24,17 +24,12 @@ class DrawInputs {
   int width_ = 0, height_ = 0;
   float dpi_ = 0;
   std::vector<Camera*> cameraList_;  // the main camera, if any
-  ComponentsUnder<Canvas, CanvasGroup, RectTransform, Image, Text> interface_;
   KeptFields<Camera> camera_;
   KeptFields<Light> lights_;
   KeptFields<MeshRenderer> meshes_;
   KeptFields<ParticleEffect> glows_;
   KeptFields<TextMesh> labels_;
-  KeptFields<Canvas> canvases_;
-  KeptFields<CanvasGroup> groups_;
-  KeptFields<RectTransform> rects_;
-  KeptFields<Image> images_;
-  KeptFields<Text> texts_;
+  KeptTrees<Canvas, CanvasGroup, RectTransform, Image, Text> interface_;  // under the canvases
 };
 
 }  // namespace engine

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/EnabledList.h"
-#include "engine/KeptFields.h"
 #include "engine/PerRun.h"
 #include "engine/SceneObject.h"
 #include "engine/SceneVersion.h"
 #include "engine/Screen.h"
-#include "engine/ui/ComponentsUnder.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/InterfaceFields.h"
+#include "engine/ui/KeptTrees.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,28 +41,14 @@ class Inputs {
   // Whether any of it changed since the last call; keeps it to compare with at the next.
   bool Changed(const std::vector<Transform*>& roots) {
     const auto now = std::tuple(SceneVersion::Structure(), Screen::Width(), Screen::Height(), Screen::Dpi());
-    bool changed = now != seen_;
+    const bool changed = now != seen_;
     seen_ = now;
-    trees_.Refresh(roots);
-    // Every copy is brought up to date, even once a change is found.
-    changed |= canvases_.Changed(trees_.Of<Canvas>());
-    changed |= rects_.Changed(trees_.Of<RectTransform>());
-    changed |= texts_.Changed(trees_.Of<Text>());
-    changed |= elements_.Changed(trees_.Of<LayoutElement>());
-    changed |= groups_.Changed(trees_.Of<VerticalLayoutGroup>());
-    changed |= fitters_.Changed(trees_.Of<ContentSizeFitter>());
-    return changed;
+    return trees_.Changed(roots) || changed;
   }
 
  private:
   std::tuple<std::uint64_t, int, int, float> seen_{};
-  ComponentsUnder<Canvas, RectTransform, Text, LayoutElement, VerticalLayoutGroup, ContentSizeFitter> trees_;
-  KeptFields<Canvas> canvases_;
-  KeptFields<RectTransform> rects_;
-  KeptFields<Text> texts_;
-  KeptFields<LayoutElement> elements_;
-  KeptFields<VerticalLayoutGroup> groups_;
-  KeptFields<ContentSizeFitter> fitters_;
+  KeptTrees<Canvas, RectTransform, Text, LayoutElement, VerticalLayoutGroup, ContentSizeFitter> trees_;
 };
 
 // The steps in order, for the scene's structure they were found in, and whether the last pass

@@ -26,6 +26,19 @@ class DrawListTest : public UiTest {
   Image* Picture(const char* name, Rect r, SceneObject* parent = nullptr) {
     return Box(name, r.Min(), {r.width, r.height}, parent)->Owner().GetComponent<Image>();
   }
+  // The main camera, at the origin looking along z.
+  static Camera* Eye() {
+    SceneObject* eye = SceneObject::Create("camera");
+    eye->SetTag(Camera::MAIN_CAMERA_TAG);
+    return eye->AddComponent<Camera>();
+  }
+  // A ball in a plain material.
+  static MeshRenderer* Ball() {
+    auto* renderer = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
+    renderer->mesh = Mesh::Sphere(1, 8, 4);
+    renderer->material = std::make_shared<Material>();
+    return renderer;
+  }
   // The bounding box of a batch's vertices.
   static Rect Bounds(const DrawBatch& batch) {
     Vector2 lo(1e9f), hi(-1e9f);
@@ -189,12 +202,8 @@ TEST_F(DrawListTest, TheViewSortsTransparentMeshesAndTurnsLabelsToTheCamera) {
 }
 
 TEST_F(DrawListTest, TheHashChangesWithEveryChangeThatDrawsDifferently) {
-  SceneObject* eye = SceneObject::Create("camera");
-  eye->SetTag(Camera::MAIN_CAMERA_TAG);
-  eye->AddComponent<Camera>();
-  auto* renderer = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
-  renderer->mesh = Mesh::Sphere(1, 8, 4);
-  renderer->material = std::make_shared<Material>();
+  Eye();
+  MeshRenderer* renderer = Ball();
   Image* image = Picture("panel", {0, 0, 100, 100});
   auto* text = Box("label", {0, 0}, {100, 20})->Owner().AddComponent<Text>();
   text->text = "Hi";
@@ -218,12 +227,8 @@ TEST_F(DrawListTest, TheHashChangesWithEveryChangeThatDrawsDifferently) {
 }
 
 TEST_F(DrawListTest, AListBuiltAgainOnItsClearedBuffersEqualsAFreshOneAndHoldsNoMesh) {
-  SceneObject* eye = SceneObject::Create("camera");
-  eye->SetTag(Camera::MAIN_CAMERA_TAG);
-  eye->AddComponent<Camera>();
-  auto* renderer = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
-  renderer->mesh = Mesh::Sphere(1, 8, 4);
-  renderer->material = std::make_shared<Material>();
+  Eye();
+  MeshRenderer* renderer = Ball();
   renderer->material->texture = "a picture with a name too long to stand in place";
   auto* label = SceneObject::Create("name")->AddComponent<TextMesh>();
   label->text = "Atlantic Ocean";
@@ -248,14 +253,10 @@ TEST_F(DrawListTest, AListBuiltAgainOnItsClearedBuffersEqualsAFreshOneAndHoldsNo
 }
 
 TEST_F(DrawListTest, ABuilderSeesEveryChangeOfWhatItDrawsAndNoWriteOfTheSameValue) {
-  SceneObject* eye = SceneObject::Create("camera");
-  eye->SetTag(Camera::MAIN_CAMERA_TAG);
-  auto* camera = eye->AddComponent<Camera>();
+  Camera* camera = Eye();
   auto* light = SceneObject::Create("sun")->AddComponent<Light>();
-  SceneObject* ball = SceneObject::Create("ball");
-  auto* renderer = ball->AddComponent<MeshRenderer>();
-  renderer->mesh = Mesh::Sphere(1, 8, 4);
-  renderer->material = std::make_shared<Material>();
+  MeshRenderer* renderer = Ball();
+  SceneObject* ball = &renderer->Owner();
   auto* glow = ball->AddComponent<ParticleEffect>();
   auto* label = SceneObject::Create("name")->AddComponent<TextMesh>();
   label->text = "Atlantic Ocean";
