@@ -258,7 +258,7 @@ function continentCode(c) {
   return { Africa: "002", Asia: "142", Europe: "150", Oceania: "009", Antarctic: "AQ" }[c.region];
 }
 
-function continentName(code, words, sources) {
+export function continentName(code, words, sources) {
   return sources.names.continents_written[code]?.[words.code] ?? words.territories[code];
 }
 
@@ -331,6 +331,21 @@ export function countryFigures(c, data) {
     area: fix.area ? fix.area.value : c.area > 0 ? c.area : null,
     belongsTo: fix.belongs_to?.value ?? null,
     continents: fix.continent?.value ?? [continentCode(c)].filter(Boolean),
+  };
+}
+
+// What the game asks about a country: its continents, its part of the world (where the wrong
+// choices of a question come from), its size and whether it is a sovereign state.
+export function countryRegion(c, data) {
+  const figures = countryFigures(c, data);
+  return {
+    default_name: c.name.common,
+    iso2: c.cca2,
+    continents: figures.continents,
+    subregion: c.subregion || c.region || "",
+    population: figures.population ?? 0,
+    area: figures.area ?? 0,
+    sovereign: c.unMember === true && !figures.belongsTo,
   };
 }
 

@@ -7,7 +7,8 @@
 //   … --sheet FILE                                 also writes every badge with its name to FILE (PNG)
 //
 // The sights, animals, peoples and plants come from tools/content/objects/ (see objects.mjs);
-// they also give assets/world/objects.json and the badge pictures in assets/world/icons/
+// they also give assets/world/objects.json and the badge pictures in assets/world/icons/, and the
+// countries' continents, parts of the world and sizes give the game's assets/world/regions.json
 // (Twemoji, CC-BY 4.0; OpenMoji, CC BY-SA 4.0; and pictures drawn for Terrella; turned into PNG
 // with rsvg-convert). A source that breaks a rule stops the
 // tool with the file and the field named, before anything is written.
@@ -26,11 +27,13 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { COUNTRY_PACKAGES, checkCountryItem, countryItem, loadCountryData, loadCountrySources, loadLocale } from "./countries.mjs";
+import { COUNTRY_PACKAGES, checkCountryItem, continentName, countryItem, countryRegion, loadCountryData, loadCountrySources, loadLocale } from "./countries.mjs";
 import { ContentError, OBJECT_PACKAGES, checkSurfaces, landMask, loadObjects, objectItems, renderIcons, writeContactSheet, writeObjectAssets } from "./objects.mjs";
 
 const PACKAGES = COUNTRY_PACKAGES;
 const COUNTRY_CATEGORY = "5fb39fc287760fde635ab186";
+// The continents a round of the game can keep to, as CLDR region codes.
+const GAME_CONTINENTS = ["002", "003", "005", "142", "150", "009"];
 
 // Language code of the lists → CLDR locale.
 const LOCALES = {
@@ -61,8 +64,10 @@ try {
   const renderedIcons = join(work, "icons");
   const icons = checkObjectSources(objects, require, renderedIcons);
   const lists = {};
+  const continents = {};
   for (const [code, locale] of Object.entries(LOCALES)) {
     const words = loadLocale(require, locale, code, countrySources);
+    for (const continent of GAME_CONTINENTS) (continents[continent] ??= {})[code] = continentName(continent, words, countrySources);
     const items = countryData.countries
       .filter((c) => c.cca2 && c.latlng?.length === 2)
       .map((c) => countryItem(c, COUNTRY_CATEGORY, countryData, words));
@@ -84,6 +89,9 @@ try {
       console.log(`${code}: ${items.length} objects`);
     }
     writeObjectAssets(objects, icons, renderedIcons, join(assets, "world"));
+    const regions = countryData.countries.filter((c) => c.cca2 && c.latlng?.length === 2).map((c) => countryRegion(c, countryData));
+    writeFileSync(join(assets, "world", "regions.json"), JSON.stringify({ continents, countries: regions }, null, 1) + "\n");
+    console.log(`world/regions.json: ${regions.length} countries`);
     console.log(`world/objects.json: ${objects.length} objects, ${icons.length} icons`);
   }
 } catch (error) {
