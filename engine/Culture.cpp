@@ -5,6 +5,7 @@
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/normalizer2.h>
+#include <unicode/numfmt.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -141,6 +142,15 @@ std::string Culture::FormatShortTime(int hour, int minute, const std::string& lo
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString out;
   time.format->format(time.calendar->getTime(status), out);
+  return Utf8(out);
+}
+
+std::string Culture::FormatWholeNumber(long long value, const std::string& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icu::Locale(locale.c_str()), status));
+  if (U_FAILURE(status) || !format) return std::to_string(value);
+  icu::UnicodeString out;
+  format->format(static_cast<int64_t>(value), out);
   return Utf8(out);
 }
 

@@ -30,6 +30,9 @@ std::string SortKey(const std::string& text, const std::string& locale);
 std::string BaseLetterKey(const std::string& text, const std::string& locale);
 // The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".
 std::string FormatShortTime(int hour, int minute, const std::string& locale);
+// A whole number as the culture writes it: its digits and its grouping ("1,250", "1 250",
+// "١٬٢٥٠").
+std::string FormatWholeNumber(long long value, const std::string& locale);
 // The number of user-perceived characters (grapheme clusters).
 int CharacterCount(const std::string& text);
 

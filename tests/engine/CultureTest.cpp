@@ -39,6 +39,16 @@ TEST(CultureTest, CollationAndTime) {
   EXPECT_EQ(Culture::CharacterCount("한국어"), 3);
 }
 
+TEST(CultureTest, WholeNumbersInTheCulturesDigitsAndGrouping) {
+  const struct {
+    const char* locale;
+    long long value;
+    const char* written;
+  } numbers[] = {{"en", 12500, "12,500"}, {"de", 12500, "12.500"}, {"fr", 12500, "12\u202f500"},
+                 {"ru", 12500, "12\u00a0500"}, {"ja", 12500, "12,500"}, {"ar", 12500, "\u0661\u0662\u066c\u0665\u0660\u0660"}, {"en", 40, "40"}};
+  for (const auto& n : numbers) EXPECT_EQ(Culture::FormatWholeNumber(n.value, n.locale), n.written) << n.locale;
+}
+
 TEST(RegexTest, LookAroundAndUnicodeBlocks) {
   const Regex bracketed("(?<=\\[)[^\\]]+(?=\\])");
   const auto matches = bracketed.Matches("say [hello] and [bye]");
