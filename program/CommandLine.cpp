@@ -93,6 +93,7 @@ const char* Help() {
          "  the magnifier, then type    search countries, sights and animals; Up, Down, Enter pick\n"
          "  the speaker in a panel      read the panel aloud\n"
          "  the trophy                  the achievements found so far\n"
+         "  the target, lower right     Find it!: find the places asked; Enter taps the middle\n"
          "  Space                       pause or resume the spin\n"
          "  Tab, Shift+Tab, Enter       move the focus through the buttons and press one\n"
          "  Escape                      close the open drawer, else ask to quit\n"

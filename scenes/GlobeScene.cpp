@@ -35,6 +35,7 @@
 #include "content/GlobeObjectPlacement.h"
 #include "content/ServerInfoController.h"
 #include "localization/Localizator.h"
+#include "scenes/GameScreen.h"
 #include "scenes/GlobeCountries.h"
 #include "scenes/GlobeLayers.h"
 #include "scenes/GlobeObjects.h"
@@ -338,6 +339,7 @@ void BuildGlobeMainScene() {
   const auto achievements = BuildAchievements(canvas->Owner(), panels, world.nightMode);
   engine::CanvasGroup* tips = scenes::BuildTipBanner(canvas->Owner());
   const LayerParts layers = BuildLayers(canvas->Owner(), objects, world.countries, panels);
+  BuildGame(canvas->Owner(), *world.catcher, *world.earth, world.countries, objects);
   const Popups popups = BuildPopups(canvas->Owner(), achievements);
   KeepPanelsApart(*settings, layers, popups, panels, *tips);
   BuildQuitPopup();

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The layers, lowest first: engine/ < config < localization, app < ui < services < content < globe < panels < mechanics < scenes/ < program/ (backend/ only under program/).
+# The layers, lowest first: engine/ < config < localization, app < ui < services < content < globe < panels < mechanics < game < scenes/ < program/ (backend/ only under program/).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-SYSTEM="config localization app ui services content globe panels mechanics"
+SYSTEM="config localization app ui services content globe panels mechanics game"
 # The system folders each stands on directly; what those stand on comes with them.
 declare -A STANDS_ON=(
   [config]=""
@@ -15,6 +15,7 @@ declare -A STANDS_ON=(
   [globe]="content"
   [panels]="globe"
   [mechanics]="panels"
+  [game]="mechanics"
 )
 status=0
 

@@ -1,0 +1,302 @@
+#include "game/FindItGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "app/UserSettings.h"
+#include "content/ServerInfoController.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Culture.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/PrefStore.h"
+#include "engine/Screen.h"
+#include "engine/audio/Speech.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/KeyShortcut.h"
+#include "globe/FocusRoutine.h"
+#include "localization/Localizator.h"
+#include "services/analytics/EventManager.h"
+#include "ui/ReadAloudButton.h"
+#include "ui/SoundPlayer.h"
+
+namespace FindIt {
+namespace {
+
+const engine::Vector4 RIGHT_COLOR{0.3f, 0.95f, 0.45f, 0.6f};
+const engine::Vector4 MISSED_COLOR{1, 0.45f, 0.2f, 0.6f};
+
+std::string Word(const std::string& key) {
+  LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
+  return words ? words->GetWord(key) : key;
+}
+
+// The word of the key with "{0}", "{1}", … replaced by the values.
+std::string Format(const std::string& key, const std::vector<std::string>& values) {
+  std::string text = Word(key);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size()))
+      text.replace(at, mark.size(), values[i]);
+  }
+  return text;
+}
+
+const ServerControl::ServerInfoObject* Record(const std::string& defaultName) {
+  auto* catalogue = ServerControl::ServerInfoController::Instance();
+  return catalogue ? catalogue->ObjectsInfoList().Find(defaultName) : nullptr;
+}
+
+// The place's name in the device's language; empty when the catalogue has none.
+std::string NameOf(const std::string& defaultName) {
+  const auto* record = Record(defaultName);
+  return record && record->name() ? *record->name() : std::string();
+}
+
+// The first row of the place's summary (its capital, or the country it belongs to).
+std::string FactOf(const std::string& defaultName) {
+  const auto* record = Record(defaultName);
+  if (!record || !record->description()) return {};
+  const std::string& text = *record->description();
+  return text.substr(0, text.find_first_of("\n@"));
+}
+
+// Kilometres for children: to the nearest ten, in the language's digits and grouping.
+std::string Kilometres(float km) {
+  const long long rounded = km < 100 ? std::lround(km) : std::lround(km / 10) * 10;
+  return engine::Culture::FormatWholeNumber(rounded, engine::Device::CultureName());
+}
+
+void Report(const std::string& event, const AnalyticsManager::EventData& data) {
+  AnalyticsManager::EventManager::LogEventWithData(event, data);
+}
+
+void Speak(const std::string& text) {
+  if (!ReadAloudButton::IsEnabled() || !ReadAloudButton::SpeaksCurrentLanguage()) return;
+  LocalizeSpace::Localizator* words = LocalizeSpace::Localizator::Instance();
+  engine::Speech::Current().Speak(text, words ? words->CurrentLanguage() : "EN", ReadAloudButton::Rate(),
+                                  UserSettings::SoundVolume());
+}
+
+void Show(const engine::Ref<AbstractCanvasView>& view, bool shown) {
+  if (!view || shown == view->IsOpen()) return;
+  shown ? view->ShowView() : view->CloseView();
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+}  // namespace
+
+std::string FindItGame::GameName(Kind kind) {
+  switch (kind) {
+    case Kind::Sights: return "sights";
+    case Kind::Animals: return "animals";
+    default: return "countries";
+  }
+}
+
+std::string FindItGame::LevelName(Level level) { return level == Level::Hard ? "hard" : "easy"; }
+
+int FindItGame::Best(Kind kind, Level level) {
+  return engine::PrefStore::GetInt(BEST_PREFS_KEY + GameName(kind) + "." + LevelName(level), 0);
+}
+
+std::vector<std::string> FindItGame::Pool() {
+  return CountryPool(places.countries, setup.continent, setup.level, [this](const std::string& name) {
+    return !NameOf(name).empty() && RegionOf(name);
+  });
+}
+
+CountryData* FindItGame::CountryOf(const std::string& name) const {
+  if (!countries) return nullptr;
+  for (const auto& country : countries->CountriesData())
+    if (country && country->defaultName == name) return country.Get();
+  return nullptr;
+}
+
+const SphereRegion* FindItGame::RegionOf(const std::string& name) {
+  if (const auto known = regions_.find(name); known != regions_.end()) return known->second.Empty() ? nullptr : &known->second;
+  SphereRegion& region = regions_[name];
+  // The highlight shape stands on the globe about its centre: its corners are directions.
+  if (CountryData* country = CountryOf(name); country && country->countryObject)
+    if (auto* renderer = country->countryObject->GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh)
+      region = SphereRegion(renderer->mesh->positions, renderer->mesh->indices);
+  return region.Empty() ? nullptr : &region;
+}
+
+void FindItGame::Play() {
+  Leave();
+  const std::vector<std::string> pool = Pool();
+  if (pool.empty()) {
+    engine::Log::Warning("Find it: no place to ask for " + GameName(setup.kind) + " on " +
+                         (setup.continent.empty() ? "the world" : setup.continent));
+    return;
+  }
+  static std::mt19937 random{std::random_device{}()};
+  round_ = QuizRound(pool, random);
+  playing_ = true;
+  if (countries) countries->UnselectCountry();
+  Show(endView, false);
+  Show(roundView, true);
+  onPlaying.Raise(true);
+  Report("quiz.start", {{"game", GameName(setup.kind)},
+                        {"level", LevelName(setup.level)},
+                        {"region", setup.continent.empty() ? "world" : setup.continent},
+                        {"questions", std::to_string(round_.Count())}});
+  Ask();
+}
+
+void FindItGame::Leave() {
+  StopRoutine(next_);
+  StopRoutine(focus_);
+  ClearGlow();
+  answering_ = false;
+  Show(roundView, false);
+  Show(endView, false);
+  if (!playing_) return;
+  playing_ = false;
+  onPlaying.Raise(false);
+}
+
+void FindItGame::OnDisable() { Leave(); }
+
+void FindItGame::Ask() {
+  tries_ = 0;
+  const std::string question = Format("findit_where", {NameOf(round_.Current())});
+  SetText(questionText, question);
+  SetText(answerText, Format("findit_count", {std::to_string(round_.Index() + 1), std::to_string(round_.Count())}));
+  Speak(question);
+}
+
+void FindItGame::TapAt(engine::Vector3 direction, float slackKm) {
+  if (!IsAsking()) return;
+  const SphereRegion* region = RegionOf(round_.Current());
+  if (!region) return;
+  const float km = region->DistanceKm(direction);
+  if (km <= slackKm) return Answer(true, 0);
+  // The easy level gives a second try, with how far the tap was as the hint.
+  if (setup.level == Level::Easy && tries_++ == 0) {
+    SetText(answerText, Format("findit_try_again", {Kilometres(km)}));
+    return;
+  }
+  Answer(false, km);
+}
+
+void FindItGame::Answer(bool right, float distanceKm) {
+  const std::string place = round_.Current();
+  Report("quiz.answer", {{"game", GameName(setup.kind)},
+                         {"place", place},
+                         {"right", right ? "true" : "false"},
+                         {"distance_km", std::to_string(std::lround(distanceKm))},
+                         {"question", std::to_string(round_.Index() + 1)}});
+  round_.Give(right, distanceKm);
+  answering_ = true;
+  if (right) {
+    Glow(place, RIGHT_COLOR);
+    if (auto* sound = SoundPlayer::Instance()) sound->PlayOpenClick();
+    const std::string fact = FactOf(place);
+    SetText(answerText, Format("findit_right", {NameOf(place)}) + (fact.empty() ? "" : "\n" + fact));
+  } else {
+    Glow(place, MISSED_COLOR);
+    FocusOn(place);
+    SetText(answerText, Format("findit_missed", {NameOf(place), Kilometres(distanceKm)}));
+  }
+  StopRoutine(next_);
+  next_ = StartRoutine(NextAfter(right ? RIGHT_SECONDS : MISSED_SECONDS));
+}
+
+engine::Routine FindItGame::NextAfter(float seconds) {
+  co_await engine::Seconds(seconds);
+  answering_ = false;
+  ClearGlow();
+  round_.Finished() ? ShowEnd() : Ask();
+}
+
+void FindItGame::ShowEnd() {
+  const std::string key = BEST_PREFS_KEY + GameName(setup.kind) + "." + LevelName(setup.level);
+  const int best = engine::PrefStore::GetInt(key, 0);
+  const int score = round_.Score();
+  if (score > best) engine::PrefStore::SetInt(key, score);
+  Show(roundView, false);
+  Show(endView, true);
+  SetText(scoreText, Format("findit_score", {std::to_string(score), std::to_string(round_.Count())}));
+  SetText(bestText, score > best ? Word("findit_new_best") : Format("findit_best", {std::to_string(best)}));
+  std::vector<std::string> missed;
+  for (const QuizRound::Answer& answer : round_.Answers()) {
+    Glow(answer.place, answer.right ? RIGHT_COLOR : MISSED_COLOR);
+    if (!answer.right) missed.push_back(NameOf(answer.place));
+  }
+  std::string list;
+  for (const std::string& name : missed) list += (list.empty() ? "" : ", ") + name;
+  SetText(missedText, missed.empty() ? Word("findit_all_found") : Format("findit_look_again", {list}));
+  Report("quiz.end", {{"game", GameName(setup.kind)},
+                      {"level", LevelName(setup.level)},
+                      {"region", setup.continent.empty() ? "world" : setup.continent},
+                      {"score", std::to_string(score)},
+                      {"questions", std::to_string(round_.Count())}});
+}
+
+void FindItGame::Glow(const std::string& name, engine::Vector4 color) {
+  CountryData* country = CountryOf(name);
+  if (!country || !country->countryObject) return;
+  auto* renderer = country->countryObject->GetComponent<engine::MeshRenderer>();
+  if (!renderer || !renderer->material) return;
+  const bool known = std::any_of(glowing_.begin(), glowing_.end(), [&](const auto& g) { return g.first.Get() == country; });
+  if (!known) glowing_.emplace_back(country, renderer->material->color);
+  renderer->material->color = color;
+  country->countryObject->SetActive(true);
+}
+
+void FindItGame::ClearGlow() {
+  for (auto& [country, color] : glowing_) {
+    if (!country || !country->countryObject) continue;
+    if (auto* renderer = country->countryObject->GetComponent<engine::MeshRenderer>(); renderer && renderer->material)
+      renderer->material->color = color;
+    country->countryObject->SetActive(false);
+  }
+  glowing_.clear();
+}
+
+void FindItGame::FocusOn(const std::string& name) {
+  CountryData* country = CountryOf(name);
+  if (!country) return;
+  StopRoutine(focus_);
+  Earth::Rotation::Focus focus;
+  focus.target = country->GetTransform().Position();
+  focus_ = StartRoutine(Earth::Rotation::RunFocus(movement_, std::move(focus)));
+}
+
+void FindItGame::TapThrough(engine::Vector2 screenPoint) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera || !earth) return;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay({screenPoint, 0}), hit, RAY_LENGTH)) return;
+  if (&hit.collider->Owner() != earth.Get()) return;
+  const engine::Vector3 fromCentre = hit.point - earth->GetTransform().Position();
+  // The breadth of a pixel where the tap met the globe, in world units, then in kilometres.
+  const float pixel = hit.distance * 2 * std::tan(glm::radians(camera->fieldOfView) / 2) /
+                      static_cast<float>(std::max(engine::Screen::Height(), 1));
+  TapAt(fromCentre, TAP_SLACK_PIXELS * pixel * EARTH_RADIUS_KM / glm::length(fromCentre));
+}
+
+void FindItGame::TapCentre() {
+  TapThrough({engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f});
+}
+
+void FindItGame::OnUpdate() {
+  if (IsAsking() && !engine::IsTyping() && engine::Input::KeyWentDown(engine::Key::Return)) TapCentre();
+}
+
+void FindItGame::OnPointerClick(const engine::PointerEventData&) {
+  if (!isDragging_ && IsAsking()) TapThrough(engine::Input::PointerPosition());
+}
+void FindItGame::OnDrag(const engine::PointerEventData&) { isDragging_ = true; }
+void FindItGame::OnEndDrag(const engine::PointerEventData&) { isDragging_ = false; }
+
+}  // namespace FindIt

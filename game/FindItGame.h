@@ -1,0 +1,106 @@
+#pragma once
+// "Find it!": asks a round of places, judges each tap on the globe against the place's shape,
+// answers at once (the place glows, a happy sound and a fact; after a miss the globe turns to the
+// place and says how far the tap was), ends with the score and the places missed on the globe,
+// and keeps the best score of each game and level. Sits on the tap catcher.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
+#include "game/QuizPlaces.h"
+#include "game/QuizRound.h"
+#include "game/SphereRegion.h"
+#include "globe/CountrySelector.h"
+#include "globe/MovementAction.h"
+#include "ui/AbstractCanvasView.h"
+
+namespace FindIt {
+
+enum class Kind { Countries, Sights, Animals };
+
+class FindItGame : public engine::Component,
+                   public engine::PointerClickHandler,
+                   public engine::DragHandler,
+                   public engine::EndDragHandler {
+ public:
+  static constexpr float RAY_LENGTH = 620;
+  // How long an answer shows before the next question, in seconds.
+  static constexpr float RIGHT_SECONDS = 2.5f, MISSED_SECONDS = 4.5f;
+  static constexpr const char* BEST_PREFS_KEY = "findit.best.";  // + game + "." + level
+
+  struct Setup {
+    Kind kind = Kind::Countries;
+    std::string continent;  // a CLDR region code; the whole world when empty
+    Level level = Level::Easy;
+  };
+
+  Setup setup;
+  QuizAsset places;
+  engine::Ref<CountrySelector> countries;  // the countries' records and highlight shapes
+  engine::Ref<engine::SceneObject> earth;  // its collider is the globe's surface
+  engine::Ref<AbstractCanvasView> roundView, endView;  // shown while asking, and at the end
+  engine::Ref<engine::Text> questionText, answerText, scoreText, bestText, missedText;
+
+  // Raised when a round starts (true) and when the game is left (false).
+  engine::Event<bool> onPlaying;
+
+  static std::string GameName(Kind kind);
+  static std::string LevelName(Level level);
+  static int Best(Kind kind, Level level);
+
+  // A new round of the setup; nothing (logged) when the catalogue names no place of it.
+  void Play();
+  // Ends the round at once and hides the game.
+  void Leave();
+  bool IsPlaying() const { return playing_; }
+  // Whether a question waits for its tap.
+  bool IsAsking() const { return playing_ && !answering_ && !round_.Finished(); }
+  const QuizRound& Round() const { return round_; }
+  // A tap this close to a place (in pixels at the zoom of the tap) finds it: a small country or
+  // a sight is found without a finger's exactness.
+  static constexpr float TAP_SLACK_PIXELS = 14;
+
+  // Judges a tap at the globe's point in this direction from its centre; within `slackKm` of
+  // the place counts as on it.
+  void TapAt(engine::Vector3 direction, float slackKm = 0);
+  // A tap at the middle of the view, as Enter gives it.
+  void TapCentre();
+
+  void OnPointerClick(const engine::PointerEventData& data) override;
+  void OnDrag(const engine::PointerEventData& data) override;
+  void OnEndDrag(const engine::PointerEventData& data) override;
+
+ protected:
+  void OnUpdate() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<std::string> Pool();
+  const SphereRegion* RegionOf(const std::string& name);
+  CountryData* CountryOf(const std::string& name) const;
+  void Ask();
+  void Answer(bool right, float distanceKm);
+  void ShowEnd();
+  void Glow(const std::string& name, engine::Vector4 color);
+  void ClearGlow();
+  void FocusOn(const std::string& name);
+  void TapThrough(engine::Vector2 screenPoint);
+  engine::Routine NextAfter(float seconds);
+
+  QuizRound round_;
+  bool playing_ = false, answering_ = false, isDragging_ = false;
+  int tries_ = 0;
+  std::map<std::string, SphereRegion> regions_;
+  std::vector<std::pair<engine::Ref<CountryData>, engine::Vector4>> glowing_;  // and their own colour
+  std::shared_ptr<Earth::Rotation::MovementAction> movement_;
+  engine::RoutineId next_ = 0, focus_ = 0;
+};
+
+}  // namespace FindIt

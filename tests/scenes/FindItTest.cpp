@@ -1,0 +1,158 @@
+// A scripted round of "Find it!" in the main scene: the menu opens from the top bar, ten
+// countries are asked without repeats, taps inside them are right and the others are answered
+// with the place and the distance, the best score is kept, and the round is reported.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/PrefStore.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/FindItGame.h"
+#include "globe/EarthRotationController.h"
+#include "globe/StaticRotation.h"
+#include "panels/CountryInfoPanelController.h"
+#include "scenes/GlobeScene.h"
+#include "services/analytics/EventManager.h"
+#include "tests/harness/EngineTest.h"
+
+using namespace engine;
+using FindIt::FindItGame;
+
+namespace {
+
+class FindItTest : public testing_support::EngineTest {
+ protected:
+  ApplicationOptions Options() const override {
+    ApplicationOptions options = EngineTest::Options();
+    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
+    return options;
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    counting = AnalyticsManager::EventManager::S().EventAnalytics.Connect([this](const std::string& name) {
+      if (name.rfind("quiz.", 0) == 0) ++reports[name];
+    });
+    Screen::SetSize(1280, 720);
+    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
+    SceneManager::LoadScene(0);
+    Step(2);
+    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+    Step();
+    game = FindObjectOfType<FindItGame>();
+    countryNames = FindObject("CountryNames");
+  }
+  void Click(const char* object) {
+    SceneObject* found = FindObject(object);
+    ASSERT_TRUE(found && found->ActiveInHierarchy()) << object;
+    const Vector2 at = found->GetComponent<RectTransform>()->ScreenRect().Center();
+    MoveTo(at);
+    Step();
+    PressAt(at);
+    Step();
+    Release();
+    Step(2);
+  }
+  // Turns the globe so the place faces the camera; its screen point.
+  Vector2 Face(const std::string& country) {
+    const Vector3 d = glm::normalize(FindObject(country)->GetTransform().Position());
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle(
+        {glm::degrees(std::asin(d.y)), -glm::degrees(std::atan2(d.x, -d.z)), 0});
+    Step(2);
+    return Vector2(Camera::Main()->WorldToScreenPoint(FindObject(country)->GetTransform().Position()));
+  }
+  void TapAt(Vector2 at) {
+    MoveTo(at);
+    Step();
+    PressAt(at);
+    Step();
+    Release();
+    Step(2);
+  }
+  void PressKey(Key key) {
+    Input::QueueKey(key, true);
+    Step();
+    Input::QueueKey(key, false);
+    Step(2);
+  }
+  std::string Shown(const char* line) { return FindObject(line)->GetComponent<Text>()->text; }
+  // Until the next question is asked, or the round is over.
+  void WaitForNext() {
+    for (int k = 0; k < 100 && !game->IsAsking() && !FindObject("FindItEnd"); ++k) Step(1, 0.1);
+  }
+
+  FindItGame* game = nullptr;
+  Ref<SceneObject> countryNames;
+  std::map<std::string, int> reports;
+  Subscription counting;
+};
+
+TEST_F(FindItTest, ARoundOfTenCountriesIsPlayedWithTapsScoredKeptAndReported) {
+  ASSERT_TRUE(game);
+  Click("FindItButton");
+  Click("FindHard");  // one try a question
+  Click("FindItPlay");
+  ASSERT_TRUE(game->IsPlaying());
+  EXPECT_FALSE(countryNames->ActiveInHierarchy()) << "the names would give the answers away";
+  ASSERT_EQ(game->Round().Count(), 10);
+  const std::vector<std::string> asked = game->Round().Questions();
+  EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 10u) << "no repeats";
+  auto* countryPanel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(asked[i]);
+    ASSERT_TRUE(game->IsAsking());
+    EXPECT_NE(Shown("Question").find("Where is"), std::string::npos) << Shown("Question");
+    const Vector2 at = Face(asked[i]);
+    if (i < 7) {
+      TapAt(at);  // the label point lies inside the country
+      EXPECT_EQ(game->Round().Answers().back().right, true);
+      EXPECT_NE(Shown("Answer").find("Yes!"), std::string::npos) << Shown("Answer");
+    } else {
+      // The far side of the globe from the place: half the Earth away, or near it.
+      game->TapAt(-FindObject(asked[i])->GetTransform().Position());
+      ASSERT_EQ(game->Round().Answers().size(), static_cast<std::size_t>(i + 1));
+      EXPECT_FALSE(game->Round().Answers().back().right);
+      EXPECT_GT(game->Round().Answers().back().distanceKm, 5000);
+      EXPECT_NE(Shown("Answer").find(" km away"), std::string::npos) << Shown("Answer");
+      EXPECT_EQ(Shown("Answer").find("Wrong"), std::string::npos);
+    }
+    EXPECT_FALSE(countryPanel->Owner().ActiveInHierarchy()) << "a tap in the game opens no panel";
+    WaitForNext();
+  }
+  ASSERT_TRUE(FindObject("FindItEnd"));
+  EXPECT_EQ(game->Round().Score(), 7);
+  EXPECT_EQ(Shown("Score"), "You found 7 of 10!");
+  EXPECT_EQ(FindItGame::Best(FindIt::Kind::Countries, FindIt::Level::Hard), 7);
+  EXPECT_EQ(FindItGame::Best(FindIt::Kind::Countries, FindIt::Level::Easy), 0);
+  EXPECT_EQ(reports["quiz.start"], 1);
+  EXPECT_EQ(reports["quiz.answer"], 10);
+  EXPECT_EQ(reports["quiz.end"], 1);
+  // Play again, and leave with Escape: the names come back, the best stays.
+  Click("FindItAgain");
+  EXPECT_TRUE(game->IsAsking());
+  PressKey(Key::Escape);
+  EXPECT_FALSE(game->IsPlaying());
+  EXPECT_TRUE(countryNames->ActiveInHierarchy());
+  EXPECT_EQ(PrefStore::GetInt("findit.best.countries.hard"), 7);
+}
+
+TEST_F(FindItTest, OnTheEasyLevelAMissGivesASecondTryAndEnterTapsTheMiddleOfTheView) {
+  Click("FindItButton");
+  Click("FindItPlay");
+  ASSERT_TRUE(game->IsAsking());
+  const std::string place = game->Round().Current();
+  game->TapAt(-FindObject(place)->GetTransform().Position());
+  EXPECT_TRUE(game->IsAsking()) << "a second try";
+  EXPECT_NE(Shown("Answer").find("Try once more"), std::string::npos) << Shown("Answer");
+  Face(place);
+  PressKey(Key::Return);
+  ASSERT_EQ(game->Round().Answers().size(), 1u);
+  EXPECT_TRUE(game->Round().Answers().back().right) << "the middle of the view faces " << place;
+}
+
+}  // namespace
