@@ -87,7 +87,7 @@ void DrawListBuilder::Build(DrawList& list) {
   list.width = Screen::Width();
   list.height = Screen::Height();
   BuildView();
-  for (Canvas* canvas : Canvas::InDrawOrder()) WalkElement(canvas->GetTransform(), 1, {});
+  AddInterface();
   list_ = nullptr;
 }
 
@@ -199,23 +199,37 @@ void DrawListBuilder::AddTextMesh(const TextMesh& label) {
 // ---------------------------------------------------------------------------------------------
 // The interface
 
-void DrawListBuilder::WalkElement(const Transform& t, float alpha, Clip clip) {
-  const SceneObject& object = t.Owner();
-  if (!object.ActiveInHierarchy()) return;
-  object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
-    if (group.IsActiveAndEnabled()) alpha = (group.ignoreParentGroups ? 1 : alpha) * Clamp01(group.alpha);
-  });
-  if (alpha <= 0) return;
-  for (const auto& component : object.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (auto* image = dynamic_cast<const Image*>(component.get())) AddImage(*image, alpha, clip);
-    if (auto* text = dynamic_cast<const Text*>(component.get())) AddText(*text, alpha, clip);
+void DrawListBuilder::AddInterface() {
+  interface_.Refresh(Canvas::InDrawOrder());
+  const std::vector<InterfaceTree::Node>& nodes = interface_.Nodes();
+  // Each node's opacity and the clip its children draw in.
+  alphas_.resize(nodes.size());
+  clips_.resize(nodes.size());
+  for (std::size_t i = 0; i < nodes.size();) {
+    const InterfaceTree::Node& node = nodes[i];
+    float alpha = node.parent == InterfaceTree::NONE ? 1 : alphas_[node.parent];
+    Clip clip = node.parent == InterfaceTree::NONE ? Clip{} : clips_[node.parent];
+    for (std::size_t g = node.firstGroup; g < node.firstGroup + node.groupCount; ++g) {
+      const CanvasGroup& group = interface_.Group(g);
+      alpha = (group.ignoreParentGroups ? 1 : alpha) * Clamp01(group.alpha);
+    }
+    if (alpha <= 0) {
+      i = node.end;
+      continue;
+    }
+    for (std::size_t d = node.firstDrawn; d < node.firstDrawn + node.drawnCount; ++d) {
+      const InterfaceTree::Drawn& drawn = interface_.DrawnAt(d);
+      if (drawn.image) AddImage(*drawn.image, alpha, clip);
+      if (drawn.text) AddText(*drawn.text, alpha, clip);
+    }
+    if (node.mask) {
+      clip.rect = clip.clipped ? Intersect(clip.rect, node.mask->ClipRect()) : node.mask->ClipRect();
+      clip.clipped = true;
+    }
+    alphas_[i] = alpha;
+    clips_[i] = clip;
+    ++i;
   }
-  if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
-    clip.rect = clip.clipped ? Intersect(clip.rect, mask->ClipRect()) : mask->ClipRect();
-    clip.clipped = true;
-  }
-  for (const Transform* child : t.Children()) WalkElement(*child, alpha, clip);
 }
 
 void DrawListBuilder::AddImage(const Image& image, float alpha, const Clip& clip) {

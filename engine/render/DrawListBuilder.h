@@ -4,16 +4,17 @@
 // opacity of their canvas groups and the clip of the masks above them.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/render/DrawInputs.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/InterfaceTree.h"
 
 namespace engine {
 
 class Image;
 class Text;
 class TextMesh;
-class Transform;
 
 class DrawListBuilder {
  public:
@@ -34,7 +35,7 @@ class DrawListBuilder {
 
   void BuildView();
   void AddTextMesh(const TextMesh& label);
-  void WalkElement(const Transform& t, float alpha, Clip clip);
+  void AddInterface();
   void AddImage(const Image& image, float alpha, const Clip& clip);
   void AddRadialFill(const Image& image, const Rect& r, DrawTextureKind kind, std::string_view picture, Vector4 color,
                      const Clip& clip);
@@ -43,6 +44,9 @@ class DrawListBuilder {
   DrawBatch& BatchFor(std::vector<DrawBatch>& batches, DrawTextureKind kind, std::string_view picture, const Clip& clip);
 
   DrawInputs inputs_;
+  InterfaceTree interface_;
+  std::vector<float> alphas_;  // per node of the interface, this build's
+  std::vector<Clip> clips_;
   DrawList* list_ = nullptr;
   Matrix4 cameraToWorld_{1};
 };
