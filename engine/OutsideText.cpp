@@ -2,7 +2,8 @@
 
 #include <unicode/utf8.h>
 
-#include <climits>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Bidi.h"

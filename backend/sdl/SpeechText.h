@@ -2,6 +2,7 @@
 // The text espeak-ng is given: outside text cleaned, cut to what one reading holds, and with the
 // letter sequences it mishandles taken apart.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
