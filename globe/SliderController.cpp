@@ -1,5 +1,9 @@
 #include "globe/SliderController.h"
 
+#include <algorithm>
+
+#include "globe/EarthRotationController.h"
+
 namespace Earth::Rotation {
 
 void SliderController::OnStart() {
@@ -14,6 +18,13 @@ void SliderController::OnPointerDown(const engine::PointerEventData&) {
 void SliderController::OnPointerUp(const engine::PointerEventData&) {
   if (movementAction_) movementAction_->EndMovement();
   movementAction_.reset();
+}
+
+void SliderController::OnUpdate() {
+  // Between presses the handle follows the globe, so it shows where the spin has turned it.
+  auto* controller = EarthRotationController::Instance();
+  if (movementAction_ || !slider || !controller) return;
+  slider->SetValueWithoutNotify(std::clamp(controller->RotationAngle().y, MIN_ANGLE, MAX_ANGLE));
 }
 
 void SliderController::OnValueChanged(float value) {

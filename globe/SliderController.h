@@ -9,7 +9,8 @@
 
 namespace Earth::Rotation {
 
-// The rotation slider: while pressed, its value is the globe's angle about the axis.
+// The rotation slider: while pressed, its value is the globe's angle about the axis; between
+// presses it shows that angle.
 class SliderController : public AbstractSlider, public engine::PointerDownHandler, public engine::PointerUpHandler {
  public:
   static constexpr float MIN_ANGLE = 0.1f;
@@ -21,6 +22,7 @@ class SliderController : public AbstractSlider, public engine::PointerDownHandle
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
   void OnValueChanged(float value) override;
 
  private:

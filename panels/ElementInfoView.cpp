@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Culture.h"
 #include "engine/ui/LayoutElement.h"
 
 void ElementInfoView::SetLocalization(const std::vector<std::optional<std::string>>& strings) {
@@ -10,8 +11,9 @@ void ElementInfoView::SetLocalization(const std::vector<std::optional<std::strin
     return;
   }
   Owner().SetActive(true);
+  // A value is shown without the space after its label's colon: the row's column sets it apart.
   for (std::size_t j = 0; j < texts.size(); ++j)
-    if (texts[j]) texts[j]->text = j < strings.size() && strings[j] ? *strings[j] : std::string();
+    if (texts[j]) texts[j]->text = j < strings.size() && strings[j] ? engine::Culture::TrimWhiteSpace(*strings[j]) : std::string();
 }
 
 void ElementInfoView::OnUpdate() {

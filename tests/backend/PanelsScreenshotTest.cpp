@@ -114,7 +114,7 @@ TEST_F(PanelsScreenshotTest, CountryPanelWithItsFlagInEnglishAndJapanese) {
     const char* title;
     const char* capital;
   };
-  for (const Case& c : {Case{"country-en", "English", "Japan", " Tokyo"}, Case{"country-ja", "Japanese", "日本", " 東京"}}) {
+  for (const Case& c : {Case{"country-en", "English", "Japan", "Tokyo"}, Case{"country-ja", "Japanese", "日本", "東京"}}) {
     const auto picture = Shoot(
         c.name, c.language, [] { FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true)->ShowPanel("Japan"); },
         [&c] {
@@ -137,10 +137,10 @@ TEST_F(PanelsScreenshotTest, CountryPanelsHaveSomethingToDiscoverInEveryScript) 
     const char* capital;  // none where the text is shaped for right-to-left display
   };
   const Case cases[] = {
-      {"discover-ru", "Russian", "Bolivia", " Сукре, Ла-Пас"},
-      {"discover-es", "Spanish", "Guatemala", " Ciudad de Guatemala"},
-      {"discover-cn", "ChineseSimplified", "South Africa", " 比勒陀利亚、布隆方丹、开普敦"},
-      {"discover-ko", "Korean", "New Zealand", " 웰링턴"},
+      {"discover-ru", "Russian", "Bolivia", "Сукре, Ла-Пас"},
+      {"discover-es", "Spanish", "Guatemala", "Ciudad de Guatemala"},
+      {"discover-cn", "ChineseSimplified", "South Africa", "比勒陀利亚、布隆方丹、开普敦"},
+      {"discover-ko", "Korean", "New Zealand", "웰링턴"},
       {"discover-ar", "Arabic", "Switzerland", nullptr},
   };
   for (const Case& c : cases)

@@ -72,7 +72,7 @@ TEST_F(RotationTest, TheSpinStartsAfterItsDelayAtTheConfiguredSpeed) {
   EXPECT_TRUE(model->MovementActions().empty());
 }
 
-TEST_F(RotationTest, TheSpeedSliderStartsFromZeroAndItsFirstChangeSetsTheSpin) {
+TEST_F(RotationTest, TheSpeedSliderStartsAtTheSpinsSpeedAndItsChangesSetTheSpin) {
   auto* spin = rig->AddComponent<StaticRotation>();
   spin->earthRotationModel = model;
   SceneObject* sliderObject = Element("Speed", {0, 0, 100, 10});
@@ -80,7 +80,7 @@ TEST_F(RotationTest, TheSpeedSliderStartsFromZeroAndItsFirstChangeSetsTheSpin) {
   slider->SetRange(0, 30);
   sliderObject->AddComponent<EarthSpeedRotationController>();
   Step();
-  EXPECT_EQ(slider->Value(), 0);
+  EXPECT_FLOAT_EQ(slider->Value(), spin->settingsConfig->RotationSpeed) << "the speed the globe spins at";
   EXPECT_FLOAT_EQ(spin->rotationSpeed, spin->settingsConfig->RotationSpeed);
   slider->SetValue(12);
   EXPECT_FLOAT_EQ(spin->rotationSpeed, 12);
@@ -98,7 +98,7 @@ TEST_F(RotationTest, PersistedSlidersStartFromAUsableStoredValue) {
   };
   const Case sliders[] = {
       {Definitions::ROTATION_SPEED_PREFS_KEY, [](SceneObject& o) { o.AddComponent<EarthSpeedRotationController>(); },
-       &EarthSpeedRotationController::OnEarthRotationSpeedChanged, 0},
+       &EarthSpeedRotationController::OnEarthRotationSpeedChanged, SettingsConfig::Shipped()->RotationSpeed},
       {Definitions::EARTH_SENSITIVITY_PREFS_KEY, [](SceneObject& o) { o.AddComponent<EarthSensitivityRotation>(); },
        &EarthSensitivityRotation::OnSensitivityChanged, SettingsConfig::Shipped()->MouseSensitivity},
   };
@@ -141,6 +141,9 @@ TEST_F(RotationTest, TheRotationSliderTurnsOnlyWhilePressed) {
   Release();
   Step();
   EXPECT_TRUE(model->MovementActions().empty());
+  controller->SetRotationAngle({10, 123, 0});
+  Step();
+  EXPECT_NEAR(slider->Value(), 123, 1e-3) << "between presses the handle shows the globe's angle";
 }
 
 class DragTest : public GlobeFixture {

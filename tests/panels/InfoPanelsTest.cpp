@@ -130,7 +130,8 @@ TEST_F(InfoPanelsTest, RowsShowTheirLinesAndTheRestHide) {
   EXPECT_EQ(Shown(three->panelView->summariesObjects, 0), (std::vector<std::string>{"A:", "B:", "C:"}));
   EXPECT_EQ(Shown(three->panelView->factsObjects, 0), (std::vector<std::string>{"F1", "F2", "F3", "F4", "F5"}));
   three->ShowPanel("Two");
-  EXPECT_EQ(Shown(three->panelView->summariesObjects, 1), (std::vector<std::string>{" 1", " 3"})) << "10:30 hides its row";
+  EXPECT_EQ(Shown(three->panelView->summariesObjects, 1), (std::vector<std::string>{"1", "3"}))
+      << "10:30 hides its row; a value is shown without the space after the colon";
   EXPECT_EQ(Shown(three->panelView->factsObjects, 0), (std::vector<std::string>{"F1"}));
   EXPECT_FALSE(three->panelView->comingSoonPanel->ActiveSelf());
 }
