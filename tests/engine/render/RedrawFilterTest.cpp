@@ -52,7 +52,8 @@ struct Scene {
   }
 };
 
-// Draws the scene once, then builds it after each change in turn; what the filter showed.
+// Draws the scene once, then builds it after each change in turn (no change: the scene changed
+// nothing, and the list is not built again); what the filter showed.
 std::vector<bool> Shown(const std::vector<std::function<void(Scene&)>>& changes) {
   Scene scene;
   RedrawFilter filter;
@@ -61,16 +62,21 @@ std::vector<bool> Shown(const std::vector<std::function<void(Scene&)>>& changes)
   filter.Drawn(built);
   std::vector<bool> shown;
   for (const auto& change : changes) {
-    change(scene);
-    built = scene.Build();
-    shown.push_back(filter.Shows(built, false));
+    if (change) {
+      change(scene);
+      built = scene.Build();
+      shown.push_back(filter.Shows(built, false));
+    } else {
+      shown.push_back(filter.ShowsUnchanged(built));
+    }
     if (shown.back()) filter.Drawn(built);
   }
   return shown;
 }
 
 TEST(RedrawFilterTest, AListIsDrawnWhenItsChangeShows) {
-  const auto same = [](Scene&) {};
+  const auto rebuilt = [](Scene&) {};
+  const std::function<void(Scene&)> same;
   const auto creep = [](Scene& s) { s.interfaceShift += 0.4f; };
   const auto fade = [](Scene& s) { s.alpha -= 0.05f; };
   const struct Case {
@@ -79,14 +85,19 @@ TEST(RedrawFilterTest, AListIsDrawnWhenItsChangeShows) {
     std::vector<bool> shown;
   } CASES[] = {
       {"the same list", {same, same, same, same}, {false, false, false, false}},
+      {"the same list built again", {rebuilt, rebuilt, rebuilt, rebuilt}, {false, false, false, false}},
       {"a move over a pixel", {[](Scene& s) { s.interfaceShift = 1.5f; }}, {true}},
       {"a creep adds up to a pixel", {creep, creep, creep}, {false, false, true}},
       {"a move under a pixel is drawn exactly once the list settles",
        {[](Scene& s) { s.interfaceShift = 0.5f; }, same, same, same, same},
        {false, false, false, true, false}},
+      {"and so once it is built again unchanged",
+       {[](Scene& s) { s.interfaceShift = 0.5f; }, rebuilt, rebuilt, rebuilt, rebuilt},
+       {false, false, false, true, false}},
       {"a mesh's move under a pixel", {[](Scene& s) { s.meshShift = 0.5f * PIXEL; }}, {false}},
       {"a mesh's move of a pixel", {[](Scene& s) { s.meshShift = 1.2f * PIXEL; }}, {true}},
       {"a fade is drawn in steps", {fade, fade, fade, fade}, {false, false, true, false}},
+      {"a fade's step waits its turn though nothing changes after it", {fade, same, same}, {false, false, true}},
       {"a jump of colour", {[](Scene& s) { s.alpha = 0.5f; }}, {true}},
       {"another texture", {[](Scene& s) { s.texture = "world/earth_day.jpg"; }}, {true}},
       {"another size", {[](Scene& s) { s.width = WIDTH / 2; }}, {true}},
