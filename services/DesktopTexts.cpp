@@ -22,6 +22,11 @@ nlohmann::json Load(const std::string& folder, const std::string& code) {
   for (const std::string& candidate : {code, std::string("EN")}) {
     const auto text = engine::Resources::LoadText(folder + "/" + candidate);
     if (!text) continue;
+    if (text->size() > MAX_FILE_BYTES) {
+      engine::Log::Error("window texts " + folder + "/" + candidate + " are larger than " +
+                         std::to_string(MAX_FILE_BYTES) + " bytes");
+      continue;
+    }
     nlohmann::json texts = engine::Json::Parse(*text);
     if (texts.is_object()) return texts;
     engine::Log::Error("window texts " + folder + "/" + candidate + " are not a JSON object");

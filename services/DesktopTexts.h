@@ -11,6 +11,9 @@ namespace DesktopTexts {
 
 // The code of the device's language for these texts: the key-to-word service's codes, and "AR".
 std::string DeviceLanguageCode();
+// A file of texts larger than this is refused (logged) before it is read as JSON.
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
 // The texts of `folder` for the language, else English; an empty object (logged) without either.
 nlohmann::json Load(const std::string& folder, const std::string& code);
 // What a window keeps of a text: a short one, and a long one in paragraphs.

@@ -281,12 +281,18 @@ TEST_F(ConsentTest, TheDesktopWindowOpensOnMistypedTextsAndKeepsABoundedText) {
   EXPECT_EQ(window->intro->text, "intro");
   EXPECT_EQ(window->privacyText->text, "First paragraph.\n\nSecond paragraph.");
   EXPECT_EQ(window->termsText->text, "One text, not a list.");
-  // A paragraph of a megabyte, and a hundred thousand paragraphs.
-  nlohmann::json huge{{"privacy", {std::string(1 << 20, 'p')}}, {"terms", std::vector<std::string>(100000, "t")}};
+  // A paragraph of half a megabyte, and a hundred thousand paragraphs.
+  nlohmann::json huge{{"privacy", {std::string(1 << 19, 'p')}}, {"terms", std::vector<std::string>(100000, "t")}};
   Temp().Write("Resources/Policy/EN.json", huge.dump());
   window->Open("EN");
   EXPECT_EQ(window->privacyText->text.size(), DesktopTexts::PARAGRAPH_CHARACTERS);
   EXPECT_EQ(window->termsText->text.size(), DesktopTexts::MAX_PARAGRAPHS * 3 - 2) << "t, a blank line, t, …";
+  // A file past the bound is not read: the window opens on the keys.
+  Temp().Write("Resources/Policy/EN.json", nlohmann::json{{"title", std::string(DesktopTexts::MAX_FILE_BYTES, 't')}}.dump());
+  window->Open("EN");
+  EXPECT_TRUE(window->IsOpen());
+  EXPECT_EQ(window->title->text, "title");
+  EXPECT_TRUE(Logs().Contains(LogLevel::Error, "are larger than"));
 }
 
 TEST_F(ConsentTest, TheDesktopPluginTakesItsAddressesFromTheDeploymentSettings) {
