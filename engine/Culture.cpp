@@ -1,5 +1,6 @@
 #include "engine/Culture.h"
 
+#include <unicode/alphaindex.h>
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
@@ -57,6 +58,18 @@ TimeFormat& TimeFormatFor(const std::string& locale) {
   time.calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), culture, status);
   if (U_FAILURE(status)) time.calendar.reset();
   return formats.emplace(locale, std::move(time)).first->second;
+}
+
+// One alphabetic index per culture, with the Latin letters beside its own, made on first use.
+icu::AlphabeticIndex::ImmutableIndex* IndexFor(const std::string& locale) {
+  static std::map<std::string, std::unique_ptr<icu::AlphabeticIndex::ImmutableIndex>> indexes;
+  if (auto found = indexes.find(locale); found != indexes.end()) return found->second.get();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::AlphabeticIndex index(icu::Locale(locale.c_str()), status);
+  index.addLabels(icu::Locale::getEnglish(), status);
+  std::unique_ptr<icu::AlphabeticIndex::ImmutableIndex> built(index.buildImmutableIndex(status));
+  if (U_FAILURE(status)) built.reset();
+  return indexes.emplace(locale, std::move(built)).first->second.get();
 }
 
 std::string KeyOf(icu::Collator* collator, const std::string& text) {
@@ -132,6 +145,15 @@ std::string Culture::TrimWhiteSpace(const std::string& text) {
 bool Culture::StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
   icu::UnicodeString folded = U(text).foldCase();
   return folded.startsWith(U(prefix).foldCase());
+}
+
+std::string Culture::IndexLetter(const std::string& text, const std::string& locale) {
+  icu::AlphabeticIndex::ImmutableIndex* index = IndexFor(locale);
+  if (!index || text.empty()) return "";
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::AlphabeticIndex::Bucket* bucket = index->getBucket(index->getBucketIndex(U(text), status));
+  if (U_FAILURE(status) || !bucket || bucket->getLabelType() != U_ALPHAINDEX_NORMAL) return "";
+  return Utf8(bucket->getLabel());
 }
 
 std::string Culture::FormatShortTime(int hour, int minute, const std::string& locale) {

@@ -28,6 +28,11 @@ std::string SortKey(const std::string& text, const std::string& locale);
 // Bytes equal for texts the culture tells apart only by accents or case ("Ä" and "A" in
 // German, not in Swedish).
 std::string BaseLetterKey(const std::string& text, const std::string& locale);
+// The letter the culture files the text under in an index, as its own alphabet heads it: "ㄱ"
+// for "과테말라" in Korean, "か" for "ガーナ" in Japanese, "D" for "德国" in Chinese, "Ø" for
+// "Østrig" in Danish; Latin letters are headed in every culture. Empty for a text that begins
+// outside every alphabet the culture heads (digits, signs, Japanese kanji).
+std::string IndexLetter(const std::string& text, const std::string& locale);
 // The culture's short time, e.g. "14:05" for "de", "2:05 PM" for "en_US".
 std::string FormatShortTime(int hour, int minute, const std::string& locale);
 // A whole number as the culture writes it: its digits and its grouping ("1,250", "1 250",

@@ -13,14 +13,21 @@ namespace {
 
 struct Sorted {
   std::string key;     // collation bytes of the filtered name
-  std::string letter;  // its first character
-  std::string group;   // the letter as the culture groups letters
+  std::string letter;  // the header it is filed under
+  std::string group;   // the header as the culture groups letters
   const SearchElement* element;
 };
 
 std::string FirstCharacter(const std::string& text) {
   const std::u32string codes = engine::DecodeUtf8(text.substr(0, 4));
   return codes.empty() ? std::string() : engine::EncodeUtf8(codes.substr(0, 1));
+}
+
+// The culture's own index letter ("ㄱ" in Korean, "か" in Japanese); outside its alphabets, the
+// first character.
+std::string HeaderLetter(const std::string& filtered, const std::string& culture) {
+  std::string letter = engine::Culture::IndexLetter(filtered, culture);
+  return letter.empty() ? FirstCharacter(filtered) : letter;
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ void SearchPanelView::SetSearch(std::vector<SearchElement> searchResults, Notice
   for (const SearchElement& result : searchResults) {
     if (result.name.empty()) continue;
     const std::string filtered = result.GetFilteredName();
-    std::string letter = FirstCharacter(filtered);
+    std::string letter = HeaderLetter(filtered, culture);
     std::string group = engine::Culture::BaseLetterKey(letter, culture);
     sorted.push_back({engine::Culture::SortKey(filtered, culture), std::move(letter), std::move(group), &result});
   }

@@ -221,7 +221,8 @@ TEST_F(PanelsScreenshotTest, SearchPanelInEnglishRussianAndChinese) {
   const Case cases[] = {
       {"search-a-en", "English", UI::Search::SearchType::Country, "A", {"A"}},
       {"search-a-ru", "Russian", UI::Search::SearchType::Country, "А", {"А"}},
-      {"search-cn", "ChineseSimplified", UI::Search::SearchType::Country, "中", {"中"}},
+      // 中国, 中非共和国: under the pinyin initial of zhōng.
+      {"search-cn", "ChineseSimplified", UI::Search::SearchType::Country, "中", {"Z"}},
       {"search-ar", "Arabic", UI::Search::SearchType::Country, "با", {"ب"}},
   };
   for (const Case& c : cases) {

@@ -173,6 +173,36 @@ TEST_F(SearchTest, ResultsSortByFilteredNamesUnderTheirCapitalLetters) {
   EXPECT_LT(SearchElement("", "Amazon", nullptr).CompareTo(SearchElement("", "1000 Islands", nullptr)), 0);
 }
 
+TEST_F(SearchTest, EachCultureHeadsTheResultsWithItsOwnIndexLetters) {
+  struct Case {
+    const char* culture;
+    std::vector<const char*> names;
+    Letters headers;
+  };
+  const Case cases[] = {
+      {"Korean", {"과테말라", "가나", "감비아", "나이지리아", "독일", "뉴질랜드"},
+       {{"ㄱ", {"가나", "감비아", "과테말라"}}, {"ㄴ", {"나이지리아", "뉴질랜드"}}, {"ㄷ", {"독일"}}}},
+      {"Japanese", {"カナダ", "アメリカ", "イギリス", "ガーナ", "ロシア"},
+       {{"あ", {"アメリカ", "イギリス"}}, {"か", {"ガーナ", "カナダ"}}, {"ら", {"ロシア"}}}},
+      {"ChineseSimplified", {"德国", "阿根廷", "巴西", "奥地利", "丹麦"},
+       {{"A", {"阿根廷", "奥地利"}}, {"B", {"巴西"}}, {"D", {"丹麦", "德国"}}}},
+      {"Danish", {"Østrig", "Ægypten", "Albanien", "Åland"},
+       {{"A", {"Albanien"}}, {"Æ", {"Ægypten"}}, {"Ø", {"Østrig"}}, {"Å", {"Åland"}}}},
+      {"Turkish", {"İran", "Irak", "Çad", "Cezayir"},
+       {{"C", {"Cezayir"}}, {"Ç", {"Çad"}}, {"I", {"Irak"}}, {"İ", {"İran"}}}},
+      {"Arabic", {"مصر", "الأردن", "المغرب"}, {{"ا", {"الأردن", "المغرب"}}, {"م", {"مصر"}}}},
+      {"Russian", {"Австрия", "Ямайка", "Zambia"}, {{"А", {"Австрия"}}, {"Я", {"Ямайка"}}, {"Z", {"Zambia"}}}},
+  };
+  MakePanel();
+  for (const Case& c : cases) {
+    UseCulture(c.culture);
+    std::vector<SearchElement> results;
+    for (const char* name : c.names) results.emplace_back(name, name, nullptr);
+    view->SetSearch(results);
+    EXPECT_EQ(Shown(*view), c.headers) << c.culture;
+  }
+}
+
 TEST_F(SearchTest, ACountryResultShowsItsFlagWithTheWiderInset) {
   Publish({{"France", "France", panels_test::COUNTRY, ""}, {"Louvre", "Louvre", panels_test::SIGHT, ""}});
   MakePanel();
