@@ -5,6 +5,7 @@
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
+#include <unicode/listformatter.h>
 #include <unicode/normalizer2.h>
 #include <unicode/numfmt.h>
 #include <unicode/uchar.h>
@@ -173,6 +174,21 @@ std::string Culture::FormatWholeNumber(long long value, const std::string& local
   if (U_FAILURE(status) || !format) return std::to_string(value);
   icu::UnicodeString out;
   format->format(static_cast<int64_t>(value), out);
+  return Utf8(out);
+}
+
+std::string Culture::JoinList(const std::vector<std::string>& items, const std::string& locale) {
+  std::vector<icu::UnicodeString> parts;
+  for (const std::string& item : items) parts.push_back(U(item));
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::ListFormatter> format(icu::ListFormatter::createInstance(icu::Locale(locale.c_str()), status));
+  icu::UnicodeString out;
+  if (U_SUCCESS(status) && format) format->format(parts.data(), static_cast<int32_t>(parts.size()), out, status);
+  if (U_FAILURE(status) || !format) {
+    std::string joined;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
+  }
   return Utf8(out);
 }
 

@@ -3,6 +3,7 @@
 // prefix matching and the short time format. Texts are UTF-8.
 
 #include <string>
+#include <vector>
 
 namespace engine::Culture {
 
@@ -38,6 +39,8 @@ std::string FormatShortTime(int hour, int minute, const std::string& locale);
 // A whole number as the culture writes it: its digits and its grouping ("1,250", "1 250",
 // "١٬٢٥٠").
 std::string FormatWholeNumber(long long value, const std::string& locale);
+// The items joined as the culture lists them ("A, B, and C", "A、B、C", "A وB وC").
+std::string JoinList(const std::vector<std::string>& items, const std::string& locale);
 // The number of user-perceived characters (grapheme clusters).
 int CharacterCount(const std::string& text);
 

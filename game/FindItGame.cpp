@@ -65,10 +65,12 @@ std::string FactOf(const std::string& defaultName) {
   return text.substr(0, text.find_first_of("\n@"));
 }
 
+std::string Number(long long value) { return engine::Culture::FormatWholeNumber(value, engine::Device::CultureName()); }
+
 // Kilometres for children: to the nearest ten, in the language's digits and grouping.
 std::string Kilometres(float km) {
   const long long rounded = km < 100 ? std::lround(km) : std::lround(km / 10) * 10;
-  return engine::Culture::FormatWholeNumber(rounded, engine::Device::CultureName());
+  return Number(rounded);
 }
 
 void Report(const std::string& event, const AnalyticsManager::EventData& data) {
@@ -170,7 +172,7 @@ void FindItGame::Ask() {
   tries_ = 0;
   const std::string question = Format("findit_where", {NameOf(round_.Current())});
   SetText(questionText, question);
-  SetText(answerText, Format("findit_count", {std::to_string(round_.Index() + 1), std::to_string(round_.Count())}));
+  SetText(answerText, Format("findit_count", {Number(round_.Index() + 1), Number(round_.Count())}));
   Speak(question);
 }
 
@@ -225,16 +227,15 @@ void FindItGame::ShowEnd() {
   if (score > best) engine::PrefStore::SetInt(key, score);
   Show(roundView, false);
   Show(endView, true);
-  SetText(scoreText, Format("findit_score", {std::to_string(score), std::to_string(round_.Count())}));
-  SetText(bestText, score > best ? Word("findit_new_best") : Format("findit_best", {std::to_string(best)}));
+  SetText(scoreText, Format("findit_score", {Number(score), Number(round_.Count())}));
+  SetText(bestText, score > best ? Word("findit_new_best") : Format("findit_best", {Number(best)}));
   std::vector<std::string> missed;
   for (const QuizRound::Answer& answer : round_.Answers()) {
     Glow(answer.place, answer.right ? RIGHT_COLOR : MISSED_COLOR);
     if (!answer.right) missed.push_back(NameOf(answer.place));
   }
-  std::string list;
-  for (const std::string& name : missed) list += (list.empty() ? "" : ", ") + name;
-  SetText(missedText, missed.empty() ? Word("findit_all_found") : Format("findit_look_again", {list}));
+  SetText(missedText, missed.empty() ? Word("findit_all_found")
+                                     : Format("findit_look_again", {engine::Culture::JoinList(missed, engine::Device::CultureName())}));
   Report("quiz.end", {{"game", GameName(setup.kind)},
                       {"level", LevelName(setup.level)},
                       {"region", setup.continent.empty() ? "world" : setup.continent},

@@ -49,6 +49,16 @@ TEST(CultureTest, WholeNumbersInTheCulturesDigitsAndGrouping) {
   for (const auto& n : numbers) EXPECT_EQ(Culture::FormatWholeNumber(n.value, n.locale), n.written) << n.locale;
 }
 
+TEST(CultureTest, ListsJoinedAsTheCultureJoinsThem) {
+  const std::vector<std::string> three{"Togo", "Peru", "Mali"};
+  EXPECT_EQ(Culture::JoinList(three, "en"), "Togo, Peru, and Mali");
+  EXPECT_EQ(Culture::JoinList(three, "de"), "Togo, Peru und Mali");
+  EXPECT_EQ(Culture::JoinList({"トーゴ", "ペルー"}, "ja"), "トーゴ、ペルー");
+  EXPECT_EQ(Culture::JoinList(three, "ar"), "Togo \u0648Peru \u0648Mali");
+  EXPECT_EQ(Culture::JoinList({"Peru"}, "fr"), "Peru");
+  EXPECT_EQ(Culture::JoinList({}, "en"), "");
+}
+
 TEST(RegexTest, LookAroundAndUnicodeBlocks) {
   const Regex bracketed("(?<=\\[)[^\\]]+(?=\\])");
   const auto matches = bracketed.Matches("say [hello] and [bye]");

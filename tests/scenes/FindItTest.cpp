@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/audio/Speech.h"
 #include "engine/ui/RectTransform.h"
 #include "game/FindItGame.h"
 #include "globe/EarthRotationController.h"
@@ -142,9 +143,13 @@ TEST_F(FindItTest, ARoundOfTenCountriesIsPlayedWithTapsScoredKeptAndReported) {
 }
 
 TEST_F(FindItTest, OnTheEasyLevelAMissGivesASecondTryAndEnterTapsTheMiddleOfTheView) {
+  auto voice = std::make_shared<Speech::SilentSynthesizer>();
+  Speech::Install(voice);
   Click("FindItButton");
   Click("FindItPlay");
   ASSERT_TRUE(game->IsAsking());
+  EXPECT_EQ(voice->lastText, Shown("Question")) << "the question is read aloud";
+  EXPECT_EQ(voice->lastLanguage, "EN");
   const std::string place = game->Round().Current();
   game->TapAt(-FindObject(place)->GetTransform().Position());
   EXPECT_TRUE(game->IsAsking()) << "a second try";
