@@ -22,6 +22,7 @@ namespace {
 
 constexpr int WINDOW_SORT_ORDER = 100;
 constexpr int CONSENT_SORT_ORDER = 110;  // the consent window stays over everything
+constexpr int QUESTION_SORT_ORDER = 120;  // but the grown-up question that guards its links
 constexpr engine::Vector4 BACKDROP_COLOR{0, 0, 0, 0.55f};
 constexpr engine::Vector4 HINT_COLOR{1, 0.75f, 0.45f, 1};
 
@@ -134,7 +135,7 @@ void BuildConsentWindow() {
 }
 
 void BuildRateUsWindow() {
-  engine::SceneObject& modal = CreateModal("RateUsCanvas", {600, 330});
+  engine::SceneObject& modal = CreateModal("RateUsCanvas", {600, 330}, QUESTION_SORT_ORDER);
   engine::SceneObject& window = modal.GetTransform().FindChild("Window")->Owner();
   engine::SceneObject* holder = engine::SceneObject::Create("RateUsWindow");
   holder->SetActive(false);

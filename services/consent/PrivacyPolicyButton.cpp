@@ -1,12 +1,12 @@
 #include "services/consent/PrivacyPolicyButton.h"
 
-#include "engine/Device.h"
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/EventManager.h"
 #include "services/consent/Policy.h"
+#include "services/rateus/RateUsWindow.h"
 
 void PrivacyPolicyButton::OnButtonClicked() {
   // NOTE: an empty address still counts as one; the browser opener refuses it.
-  engine::Device::OpenUrl(GDPRController::Policy::GetPrivacyUrl());
+  RateUsWindow::AskBeforeOpening(GDPRController::Policy::GetPrivacyUrl());
   AnalyticsManager::EventManager::LogEvent(Analytics::EventLogger::PRIVACY_POLICY_CLICKED);
 }

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "config/StartUp.h"
-#include "engine/Device.h"
 #include "engine/SceneObject.h"
 #include "services/consent/Policy.h"
+#include "services/rateus/RateUsWindow.h"
 #include "services/reachability/ButtonInternetCheck.h"
 #include "services/reachability/Notification.h"
 
@@ -25,7 +25,7 @@ void TermsButton::OnButtonClicked() {
   }
   const bool blank = std::all_of(address.begin(), address.end(), [](unsigned char c) { return std::isspace(c); });
   if (!blank)
-    engine::Device::OpenUrl(address);
+    RateUsWindow::AskBeforeOpening(address);
   else
     Notification::ShowNotification().Raise(NotificationType::NoInternet);
 }

@@ -1,6 +1,6 @@
 #include "services/consent/TermsOfUseButton.h"
 
-#include "engine/Device.h"
 #include "services/consent/Policy.h"
+#include "services/rateus/RateUsWindow.h"
 
-void TermsOfUseButton::OnButtonClicked() { engine::Device::OpenUrl(GDPRController::Policy::GetTosUrl()); }
+void TermsOfUseButton::OnButtonClicked() { RateUsWindow::AskBeforeOpening(GDPRController::Policy::GetTosUrl()); }

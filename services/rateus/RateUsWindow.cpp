@@ -35,15 +35,26 @@ void RateUsWindow::OnCreate() {
 
 bool RateUsWindow::IsOpen() const { return window && window->ActiveSelf(); }
 
-void RateUsWindow::Open(const std::string& reviewUrl) {
-  reviewUrl_ = reviewUrl;
+void RateUsWindow::Open(const std::string& reviewUrl) { Show(reviewUrl, "title", "body", "rate"); }
+
+void RateUsWindow::OpenLink(const std::string& url) { Show(url, "link_title", "link_body", "link_open"); }
+
+void RateUsWindow::AskBeforeOpening(const std::string& url) {
+  if (RateUsWindow* gate = Current())
+    gate->OpenLink(url);
+  else
+    engine::Device::OpenUrl(url);
+}
+
+void RateUsWindow::Show(const std::string& url, const char* titleKey, const char* bodyKey, const char* buttonKey) {
+  reviewUrl_ = url;
   const nlohmann::json texts = DesktopTexts::Load(TEXTS_FOLDER, DesktopTexts::DeviceLanguageCode());
   auto set = [&](engine::Ref<engine::Text>& label, const char* key) {
     if (label) label->text = DesktopTexts::Text(texts, key);
   };
-  set(title, "title");
-  set(body, "body");
-  set(rateLabel, "rate");
+  set(title, titleKey);
+  set(body, bodyKey);
+  set(rateLabel, buttonKey);
   set(laterLabel, "later");
   if (hint) hint->text.clear();
   questionFormat_ = DesktopTexts::Text(texts, "question");

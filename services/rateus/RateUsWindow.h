@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's review prompt: "Do you like Terrella?" and, before the review page opens, a sum
-// that a grown-up answers (as children's apps ask before any link out of the app).
+// that a grown-up answers (as children's apps ask before any link out of the app). The same
+// question guards every other link out of the app.
 
 #include <string>
 
@@ -25,6 +26,10 @@ class RateUsWindow : public engine::Component {
   static RateUsWindow* Current();
   // Shows the window with a new sum; the right answer then opens `reviewUrl`.
   void Open(const std::string& reviewUrl);
+  // The same for another page out of the app, with words that say so.
+  void OpenLink(const std::string& url);
+  // Opens `url` behind the question when this run has the window, at once otherwise.
+  static void AskBeforeOpening(const std::string& url);
   void Close();
   bool IsOpen() const;
   int ExpectedAnswer() const { return first_ + second_; }
@@ -33,6 +38,7 @@ class RateUsWindow : public engine::Component {
   void OnCreate() override;
 
  private:
+  void Show(const std::string& url, const char* titleKey, const char* bodyKey, const char* buttonKey);
   void NewSum();
   void Answer();
 

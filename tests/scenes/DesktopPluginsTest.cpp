@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Device.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "scenes/BuildList.h"
@@ -86,6 +87,29 @@ TEST_F(DesktopPluginsTest, AFirstRunMeetsTheConsentWindowAndARunAfterAcceptingDo
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(DesktopPluginsTest, TheConsentWindowsLinksOutOpenOnlyAfterTheGrownUpsAnswer) {
+  std::vector<std::string> opened;
+  RunOnce(true, [&] {
+    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    ConsentWindow* consent = ConsentWindow::Current();
+    ASSERT_TRUE(consent && consent->IsOpen());
+    FindObject("PrivacyPolicyLink")->GetComponent<engine::Button>()->onClick.Raise();
+    Step();
+    RateUsWindow* question = RateUsWindow::Current();
+    ASSERT_TRUE(question && question->IsOpen()) << "the grown-up question comes first";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(question->title->text.empty());
+    question->answer->SetText(std::to_string(question->ExpectedAnswer() + 1));
+    question->rateButton->onClick.Raise();
+    EXPECT_TRUE(opened.empty()) << "a wrong answer opens nothing";
+    question->answer->SetText(std::to_string(question->ExpectedAnswer()));
+    question->rateButton->onClick.Raise();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(consent->IsOpen()) << "the consent window waits for its answer";
+    Device::SetUrlOpener(nullptr);
+  });
 }
 
 // The windows stay on a narrow or short screen, their buttons side by side without touching.
