@@ -110,9 +110,55 @@ int FindItGame::Best(Kind kind, Level level) {
 }
 
 std::vector<std::string> FindItGame::Pool() {
-  return CountryPool(places.countries, setup.continent, setup.level, [this](const std::string& name) {
-    return !NameOf(name).empty() && RegionOf(name);
-  });
+  if (setup.kind == Kind::Countries)
+    return CountryPool(places.countries, setup.continent, setup.level,
+                       [this](const std::string& name) { return !NameOf(name).empty() && RegionOf(name); });
+  const std::string kind = setup.kind == Kind::Sights ? "sight" : "animal";
+  std::vector<std::string> pool;
+  for (const GlobeObjectPlacement& object : objects) {
+    if (object.kind != kind || NameOf(object.defaultName).empty()) continue;
+    if (!setup.continent.empty()) {
+      const std::string country = CountryAround(object.defaultName);
+      const auto at = std::find_if(places.countries.begin(), places.countries.end(),
+                                   [&](const QuizPlace& place) { return place.defaultName == country; });
+      if (at == places.countries.end() ||
+          std::find(at->continents.begin(), at->continents.end(), setup.continent) == at->continents.end())
+        continue;
+    }
+    pool.push_back(object.defaultName);
+  }
+  return pool;
+}
+
+const GlobeObjectPlacement* FindItGame::ObjectOf(const std::string& name) const {
+  const auto at = std::find_if(objects.begin(), objects.end(), [&](const GlobeObjectPlacement& o) { return o.defaultName == name; });
+  return at == objects.end() ? nullptr : &*at;
+}
+
+engine::Vector3 FindItGame::Where(const std::string& name) const {
+  if (const GlobeObjectPlacement* object = ObjectOf(name)) return SurfaceDirection(object->latitude, object->longitude);
+  CountryData* country = CountryOf(name);
+  return country ? glm::normalize(country->GetTransform().Position()) : engine::Vector3{0, 0, -1};
+}
+
+std::string FindItGame::CountryAround(const std::string& name) {
+  if (!ObjectOf(name)) return name;
+  const engine::Vector3 at = Where(name);
+  for (const QuizPlace& place : places.countries)
+    if (const SphereRegion* region = RegionOf(place.defaultName); region && region->Contains(at)) return place.defaultName;
+  return {};
+}
+
+std::pair<float, bool> FindItGame::Judge(const std::string& name, engine::Vector3 direction, float slackKm) {
+  if (!ObjectOf(name)) {
+    const SphereRegion* region = RegionOf(name);
+    const float km = region ? region->DistanceKm(direction) : GreatCircleKm(direction, Where(name));
+    return {km, km <= slackKm};
+  }
+  // The reach grows with the zoom: a finger's breadth stays within it.
+  const float reach = std::max(setup.level == Level::Easy ? EASY_REACH_KM : HARD_REACH_KM, 3 * slackKm);
+  const float km = GreatCircleKm(direction, Where(name));
+  return {km, km <= reach};
 }
 
 CountryData* FindItGame::CountryOf(const std::string& name) const {
@@ -170,7 +216,8 @@ void FindItGame::OnDisable() { Leave(); }
 
 void FindItGame::Ask() {
   tries_ = 0;
-  const std::string question = Format("findit_where", {NameOf(round_.Current())});
+  const std::string question =
+      Format(setup.kind == Kind::Countries ? "findit_where" : "findit_find_object", {NameOf(round_.Current())});
   SetText(questionText, question);
   SetText(answerText, Format("findit_count", {Number(round_.Index() + 1), Number(round_.Count())}));
   Speak(question);
@@ -178,10 +225,8 @@ void FindItGame::Ask() {
 
 void FindItGame::TapAt(engine::Vector3 direction, float slackKm) {
   if (!IsAsking()) return;
-  const SphereRegion* region = RegionOf(round_.Current());
-  if (!region) return;
-  const float km = region->DistanceKm(direction);
-  if (km <= slackKm) return Answer(true, 0);
+  const auto [km, found] = Judge(round_.Current(), direction, slackKm);
+  if (found) return Answer(true, 0);
   // The easy level gives a second try, with how far the tap was as the hint.
   if (setup.level == Level::Easy && tries_++ == 0) {
     SetText(answerText, Format("findit_try_again", {Kilometres(km)}));
@@ -200,13 +245,13 @@ void FindItGame::Answer(bool right, float distanceKm) {
   round_.Give(right, distanceKm);
   answering_ = true;
   if (right) {
-    Glow(place, RIGHT_COLOR);
+    Glow(CountryAround(place), RIGHT_COLOR);
     if (auto* sound = SoundPlayer::Instance()) sound->PlayOpenClick();
     const std::string fact = FactOf(place);
     SetText(answerText, Format("findit_right", {NameOf(place)}) + (fact.empty() ? "" : "\n" + fact));
   } else {
-    Glow(place, MISSED_COLOR);
-    FocusOn(place);
+    Glow(CountryAround(place), MISSED_COLOR);
+    FocusOn(Where(place));
     SetText(answerText, Format("findit_missed", {NameOf(place), Kilometres(distanceKm)}));
   }
   StopRoutine(next_);
@@ -231,7 +276,7 @@ void FindItGame::ShowEnd() {
   SetText(bestText, score > best ? Word("findit_new_best") : Format("findit_best", {Number(best)}));
   std::vector<std::string> missed;
   for (const QuizRound::Answer& answer : round_.Answers()) {
-    Glow(answer.place, answer.right ? RIGHT_COLOR : MISSED_COLOR);
+    Glow(CountryAround(answer.place), answer.right ? RIGHT_COLOR : MISSED_COLOR);
     if (!answer.right) missed.push_back(NameOf(answer.place));
   }
   SetText(missedText, missed.empty() ? Word("findit_all_found")
@@ -264,12 +309,12 @@ void FindItGame::ClearGlow() {
   glowing_.clear();
 }
 
-void FindItGame::FocusOn(const std::string& name) {
-  CountryData* country = CountryOf(name);
-  if (!country) return;
+void FindItGame::FocusOn(engine::Vector3 direction) {
+  if (!earth) return;
+  const auto* sphere = earth->GetComponent<engine::SphereCollider>();
   StopRoutine(focus_);
   Earth::Rotation::Focus focus;
-  focus.target = country->GetTransform().Position();
+  focus.target = earth->GetTransform().Position() + direction * (sphere ? sphere->radius : 1.0f);
   focus_ = StartRoutine(Earth::Rotation::RunFocus(movement_, std::move(focus)));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
+#include "content/GlobeObjectPlacement.h"
 #include "game/QuizPlaces.h"
 #include "game/QuizRound.h"
 #include "game/SphereRegion.h"
@@ -34,6 +35,8 @@ class FindItGame : public engine::Component,
   // How long an answer shows before the next question, in seconds.
   static constexpr float RIGHT_SECONDS = 2.5f, MISSED_SECONDS = 4.5f;
   static constexpr const char* BEST_PREFS_KEY = "findit.best.";  // + game + "." + level
+  // How near a sight or an animal a tap finds it, in kilometres, on each level.
+  static constexpr float EASY_REACH_KM = 800, HARD_REACH_KM = 400;
 
   struct Setup {
     Kind kind = Kind::Countries;
@@ -43,6 +46,7 @@ class FindItGame : public engine::Component,
 
   Setup setup;
   QuizAsset places;
+  std::vector<GlobeObjectPlacement> objects;  // where the sights and animals stand
   engine::Ref<CountrySelector> countries;  // the countries' records and highlight shapes
   engine::Ref<engine::SceneObject> earth;  // its collider is the globe's surface
   engine::Ref<AbstractCanvasView> roundView, endView;  // shown while asking, and at the end
@@ -85,12 +89,19 @@ class FindItGame : public engine::Component,
   std::vector<std::string> Pool();
   const SphereRegion* RegionOf(const std::string& name);
   CountryData* CountryOf(const std::string& name) const;
+  const GlobeObjectPlacement* ObjectOf(const std::string& name) const;
+  // The direction of the place from the globe's centre.
+  engine::Vector3 Where(const std::string& name) const;
+  // The country, or the country a sight or an animal stands in; empty at sea.
+  std::string CountryAround(const std::string& name);
+  // Kilometres from the tap to the place, and whether that finds it.
+  std::pair<float, bool> Judge(const std::string& name, engine::Vector3 direction, float slackKm);
   void Ask();
   void Answer(bool right, float distanceKm);
   void ShowEnd();
   void Glow(const std::string& name, engine::Vector4 color);
   void ClearGlow();
-  void FocusOn(const std::string& name);
+  void FocusOn(engine::Vector3 direction);
   void TapThrough(engine::Vector2 screenPoint);
   engine::Routine NextAfter(float seconds);
 

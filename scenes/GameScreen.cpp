@@ -1,6 +1,7 @@
 #include "scenes/GameScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -81,9 +82,12 @@ AbstractCanvasView* BuildMenu(SceneObject& canvas, engine::Ref<FindItGame> game,
   SceneObject& frame = menu->Owner();
   AddLine(frame, "Title", -10, -48, 26, ui::ACCENT_COLOR)->text = Word("findit_button");
   AddLine(frame, "What", -56, -78, 16)->text = Word("findit_what");
-  AddOptions(frame, -84, 160, {{"FindCountries", Word("search_countries")}}, 3, [game](std::size_t) {
-    if (game) game->setup.kind = FindIt::Kind::Countries;
-  });
+  AddOptions(frame, -84, 160,
+             {{"FindCountries", Word("search_countries")}, {"FindSights", Word("search_sights")},
+              {"FindAnimals", Word("search_animals")}},
+             3, [game](std::size_t i) {
+               if (game) game->setup.kind = std::array{FindIt::Kind::Countries, FindIt::Kind::Sights, FindIt::Kind::Animals}[i];
+             });
   AddLine(frame, "Where", -128, -150, 16)->text = Word("findit_where_label");
   std::vector<std::pair<std::string, std::string>> places{{"FindWorld", Word("findit_world")}};
   std::vector<std::string> codes{""};
@@ -140,6 +144,7 @@ void BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, co
                const GlobeObjectGroups& objects) {
   auto* game = catcher.AddComponent<FindItGame>();
   game->places = FindIt::QuizAsset::ReadShipped();
+  game->objects = GlobeObjectPlacement::ReadShipped();
   game->countries = countries.countrySelector;
   game->earth = &earth;
   engine::Ref<FindItGame> playing(game);

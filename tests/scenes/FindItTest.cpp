@@ -14,6 +14,7 @@
 #include "engine/Screen.h"
 #include "engine/audio/Speech.h"
 #include "engine/ui/RectTransform.h"
+#include "content/GlobeObjectPlacement.h"
 #include "game/FindItGame.h"
 #include "globe/EarthRotationController.h"
 #include "globe/StaticRotation.h"
@@ -158,6 +159,40 @@ TEST_F(FindItTest, OnTheEasyLevelAMissGivesASecondTryAndEnterTapsTheMiddleOfTheV
   PressKey(Key::Return);
   ASSERT_EQ(game->Round().Answers().size(), 1u);
   EXPECT_TRUE(game->Round().Answers().back().right) << "the middle of the view faces " << place;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindItTest, SightsAndAnimalsAreFoundByATapNearWhereTheyStand) {
+  for (const auto& [option, kind] : {std::pair{"FindSights", "sight"}, {"FindAnimals", "animal"}}) {
+    SCOPED_TRACE(option);
+    Click("FindItButton");
+    Click(option);
+    Click("FindItPlay");
+    ASSERT_TRUE(game->IsAsking());
+    EXPECT_EQ(game->Round().Count(), 10);
+    EXPECT_NE(Shown("Question").find("Find on the globe: "), std::string::npos) << Shown("Question");
+    for (int i = 0; i < 10; ++i) {
+      ASSERT_TRUE(game->IsAsking());
+      const auto at = std::find_if(game->objects.begin(), game->objects.end(),
+                                   [&](const GlobeObjectPlacement& o) { return o.defaultName == game->Round().Current(); });
+      ASSERT_NE(at, game->objects.end());
+      EXPECT_EQ(at->kind, kind);
+      const Vector3 place = SurfaceDirection(at->latitude, at->longitude);
+      // Every other tap 300 km north of the place is within reach; the antipode is not.
+      const Vector3 near = SurfaceDirection(at->latitude + (i % 2 ? 2.7f : 0), at->longitude);
+      game->TapAt(i < 8 ? near : -place);
+      if (i >= 8) game->TapAt(-place);  // the easy level's second try
+      ASSERT_EQ(game->Round().Answers().size(), static_cast<std::size_t>(i + 1));
+      EXPECT_EQ(game->Round().Answers().back().right, i < 8);
+      WaitForNext();
+    }
+    EXPECT_EQ(game->Round().Score(), 8);
+    game->Leave();
+    Step(2);
+  }
 }
 
 }  // namespace
