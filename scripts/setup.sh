@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data mecab mecab-ipadic-utf8
   fonts-dejavu-core fonts-noto-core fonts-wqy-microhei fonts-nanum fonts-font-awesome fonts-noto-color-emoji
   nodejs librsvg2-bin
   desktop-file-utils appstream help2man

@@ -17,6 +17,7 @@
 #include "engine/Culture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/SpokenForms.h"
 
 extern char** environ;
 
@@ -44,10 +45,12 @@ std::string NonLatinLetters(const std::string& text) {
   return engine::EncodeUtf8(letters);
 }
 
+// NOTE: "cmn" reads its own pinyin as English; "cmn-latn-pinyin" reads Chinese characters with
+// Mandarin phonemes and tones.
 const std::map<std::string, std::string>& Voices() {
   static const std::map<std::string, std::string> VOICES{
       {"EN", "en"}, {"RU", "ru"}, {"DE", "de"}, {"FR", "fr"}, {"IT", "it"}, {"ES", "es"}, {"PT", "pt"}, {"TR", "tr"},
-      {"CN", "cmn"}, {"JA", "ja"}, {"KO", "ko"}, {"DA", "da"}, {"PL", "pl"}, {"NB", "nb"}, {"AR", "ar"}};
+      {"CN", "cmn-latn-pinyin"}, {"JA", "ja"}, {"KO", "ko"}, {"DA", "da"}, {"PL", "pl"}, {"NB", "nb"}, {"AR", "ar"}};
   return VOICES;
 }
 
@@ -156,7 +159,7 @@ bool EspeakSpeech::ReadsAsItsLanguage(const std::string& text, const std::string
 std::optional<bool> EspeakSpeech::Check(const std::string& text, const std::string& languageCode) {
   const std::string voice = VoiceOf(languageCode);
   if (!IsReady() || voice.empty()) return false;
-  const std::string letters = SpeechText::Clean(NonLatinLetters(text));
+  const std::string letters = SpeechText::Clean(NonLatinLetters(engine::SpokenForms::Apply(text, languageCode)));
   std::lock_guard lock(helperMutex_);
   if (helper_.pid < 0 && !StartHelper()) return std::nullopt;
   const char kind = Protocol::CHECK;
@@ -172,7 +175,7 @@ std::optional<bool> EspeakSpeech::Check(const std::string& text, const std::stri
 
 std::vector<std::int16_t> EspeakSpeech::Synthesize(const std::string& text, const std::string& languageCode,
                                                    float rate) {
-  return Voice(text, languageCode, rate, [] { return true; });
+  return Voice(engine::SpokenForms::Apply(text, languageCode), languageCode, rate, [] { return true; });
 }
 
 std::vector<std::int16_t> EspeakSpeech::Voice(const std::string& text, const std::string& languageCode, float rate,
@@ -229,7 +232,7 @@ void EspeakSpeech::Speak(const std::string& text, const std::string& languageCod
   if (!HasVoice(languageCode) || text.empty()) return;
   {
     std::lock_guard lock(mutex_);
-    pending_ = Request{++lastId_, text, languageCode, rate, volume};
+    pending_ = Request{++lastId_, engine::SpokenForms::Apply(text, languageCode), languageCode, rate, volume};
     wanted_ = lastId_;
     synthesizing_ = true;
   }

@@ -38,8 +38,8 @@ class EspeakSpeech {
   bool IsReady() const { return sampleRate_ > 0; }
   // Whether a voice reads the language's own words (a code of the lists: "EN", "CN", "NB", …).
   bool HasVoice(const std::string& languageCode) const;
-  // Starts reading the text, stopping what was being read; returns at once. `rate` 1 is the
-  // voice's own speed, 0.5 half of it; `volume` 0–1.
+  // Starts reading the text in its spoken forms (engine::SpokenForms), stopping what was being
+  // read; returns at once. `rate` 1 is the voice's own speed, 0.5 half of it; `volume` 0–1.
   void Speak(const std::string& text, const std::string& languageCode, float rate, float volume);
   void Stop();
   bool IsSpeaking() const;

@@ -2,10 +2,13 @@
 
 #include <fstream>
 
+#include <espeak-ng/speak_lib.h>
+
 #include "backend/sdl/EspeakSpeech.h"
 #include "backend/sdl/SpeechText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/audio/SpokenForms.h"
 #include "tests/harness/TempDir.h"
 
 namespace {
@@ -16,6 +19,59 @@ std::filesystem::path StandIn(const testing_support::TempDir& temp, const std::s
   const auto script = temp.Write(name, "#!/bin/sh\n" + body + "\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   return script;
+}
+
+// espeak-ng's phonemes of a text as the speech path gives it to the language's voice; empty
+// without voice data. In this process: the table's texts are known not to break it.
+std::string Phonemes(const std::string& text, const std::string& code) {
+  static const bool ready = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) > 0;
+  if (!ready || espeak_SetVoiceByName(backend::EspeakSpeech::VoiceOf(code).c_str()) != EE_OK) return "";
+  const std::string given = backend::SpeechText::Clean(engine::SpokenForms::Apply(text, code));
+  std::string phonemes;
+  for (const void* next = given.c_str(); next;)
+    if (const char* part = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0); part && *part)
+      phonemes += (phonemes.empty() ? "" : " ") + std::string(part);
+  return phonemes;
+}
+
+TEST(SpeechTest, PanelRowsAndFactsAreReadWithTheLanguagesOwnSounds) {
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  engine::Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  if (Phonemes("a", "EN").empty()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
+  // Chinese in Mandarin syllables and tones; Japanese by its kana readings; no "(en)" switch.
+  const struct {
+    const char *code, *text, *phonemes;
+  } ROWS[] = {
+      {"CN", "法国的首都是巴黎",
+       "f'A214_| k'uo35_| t'@11_| s.'ou214_| t'ou55_| s.'i.51_| p'A11_| l'i35_|"},
+      {"CN", "首都: 喀布尔",
+       "s.'ou214_| t'ou55_| kh'A55_| p'u51_| '@r214_|"},
+      {"CN", "人口: 约4300万",
+       "z.'@35n_| kh'ou214_| 'yE55_| si[51_| tS;h'iE55n_|_| sa55np,ai214_|_| w'A51n_|"},
+      {"CN", "最高点：诺沙克峰，7,492米",
+       "ts'uei51_| k'Au55_| t'iE214n_| n'uo51_| s.'A55_| kh'o-51_| f'@55N_| tS;hi55_| tS;h'iE55n_|_!_| s,i[51pai214_|_| tS;'iou21s.i.35_|,@r51_| m'i214_|"},
+      {"CN", "大熊猫吃竹子。",
+       "t'A51_| S;'y35N_| m'Au55_| ts.h'i.55_| ts.'u35_| ts'i[11_|"},
+      {"JA", "首都: カブール",
+       "s\\'uto kab'u:r`u"},
+      {"JA", "人口: 約4300万",
+       "d_z\\'iNko: j'aku s,i_! sen san_!C'aku m'aN\\"},
+      {"JA", "最高地点：漢拏山、1,950 m",
+       "s,aiko:t_s\\'iteN\\ kann'asaN\\ it_s'i_! sen_! k_j,u:_!Caku g'o d_zu_! me:t'or`u"},
+      {"JA", "屋根は船の帆のような形で、100万枚以上のタイルがはられています。",
+       "j,anew,ap\\un,enoh,onoj,o:nak,atat_s\\'ide ,it_si_!C'aku m,amma,i:d_z\\o:n,ota,ir`ug,ahar`,ar`et,eim'asu"},
+      {"JA", "実績を解除しました！",
+       "d_z\\,issek,iok,aid_z\\,os\\imas\\'ita"},
+      {"JA", "ケニアはどこ？",
+       "k,eni,awad'oko"},
+      {"JA", "第3問（全10問）",
+       "d'ai s'an_! m'oN\\ z'eN\\ d_z'u_! m'oN\\"},
+      {"JA", "おしい！1,250キロはなれていたよ。もう一度やってみよう。",
+       "'os\\i: it_s'i_! sen_! n,i:_!Caku g'o d_zu_! k,ir`oh,anar`,eteit'ajo m,o:it_s\\,idoj,attemij'ou"},
+      {"JA", "地球儀を探検して実績を解除しよう！",
+       "t_s\\,ik_ju:g,iot,aNke,u~s\\it,ed_z\\iss,eki,oka,id_z\\os\\ij'ou"},
+  };
+  for (const auto& [code, text, phonemes] : ROWS) EXPECT_EQ(Phonemes(text, code), phonemes) << code << ": " << text;
 }
 
 TEST(SpeechTest, EveryOfferedLanguageIsVoicedAtAPlausibleLength) {
@@ -61,14 +117,14 @@ TEST(SpeechTest, AVoiceThatNamesItsLanguagesLettersInAnotherLanguageIsNoVoiceFor
 }
 
 TEST(SpeechTest, EachVoiceIsCheckedOnTheProgramsOwnWordsAtStart) {
-  // The voices of this espeak-ng release name kanji in English.
+  // Japanese passes by its kana readings; its kanji alone are named in English.
   const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
   engine::Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
   backend::EspeakSpeech speech(TERRELLA_SPEECH_HELPER);
   if (!speech.IsReady()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
-  EXPECT_TRUE(speech.HasVoice("KO"));
-  EXPECT_TRUE(speech.HasVoice("AR"));
-  EXPECT_FALSE(speech.HasVoice("JA"));
+  for (const char* code : {"EN", "RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", "JA", "KO", "DA", "PL", "NB", "AR"})
+    EXPECT_TRUE(speech.HasVoice(code)) << code;
+  EXPECT_FALSE(speech.ReadsAsItsLanguage("龘", "JA")) << "a kanji without a reading";
 }
 
 TEST(SpeechTest, TextsThatBrokeTheSynthesizerAreReadAndTheNextReadingFollows) {
