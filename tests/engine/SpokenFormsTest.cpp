@@ -56,7 +56,8 @@ TEST(SpokenFormsTest, NoKanjiOfAShippedJapaneseTextReachesTheVoice) {
   for (const std::string& text : texts) {
     const std::u32string spoken = engine::DecodeUtf8(engine::SpokenForms::Apply(text, "JA"));
     const bool kanji = std::any_of(spoken.begin(), spoken.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; });
-    EXPECT_FALSE(kanji) << text << "\n→ " << engine::EncodeUtf8(spoken);
+    EXPECT_FALSE(kanji) << text << "\n→ " << engine::EncodeUtf8(spoken)
+                        << "\n(node tools/speech/make_spoken.mjs reads the shipped texts again)";
   }
 }
 
