@@ -105,6 +105,11 @@ SystemLanguage Device::Language() {
   return LanguageOfLocale(LocaleFromEnvironment());
 }
 
+bool Device::IsRightToLeft() {
+  const SystemLanguage language = Language();
+  return language == SystemLanguage::Arabic || language == SystemLanguage::Hebrew;
+}
+
 std::string Device::CultureName() {
   const std::string& chosen = S().languageOverride;
   if (!chosen.empty()) {

@@ -32,6 +32,9 @@ void Configure(const std::filesystem::path& dataDir, const std::string& language
 
 // From the override, else LC_ALL, LC_MESSAGES, LANG; English when the locale is "C" or unset.
 SystemLanguage Language();
+// Whether the device's language is written from right to left (Arabic, Hebrew): the interface
+// mirrors.
+bool IsRightToLeft();
 // The culture for formatting (an ICU locale name such as "ru_RU" or "de"): the override's
 // language when one was given, else the locale environment's.
 std::string CultureName();

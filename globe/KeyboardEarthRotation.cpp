@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "globe/EarthRotationController.h"
 #include "globe/EarthRotationModel.h"
 
@@ -19,7 +20,8 @@ int Axis(engine::Key positive, engine::Key negative) {
 }  // namespace
 
 void KeyboardEarthRotation::OnUpdate() {
-  const bool typing = engine::IsTyping();
+  // A text field or a focused slider has the arrows.
+  const bool typing = engine::IsTyping() || engine::KeyboardFocus::TakesKey(engine::Key::Left);
   const int tiltStep = typing ? 0 : Axis(engine::Key::Up, engine::Key::Down);
   const int turnStep = typing ? 0 : Axis(engine::Key::Right, engine::Key::Left);
   EarthRotationModel* model = EarthRotationModel::Instance();

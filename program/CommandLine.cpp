@@ -95,7 +95,9 @@ const char* Help() {
          "  the trophy                  the achievements found so far\n"
          "  the target, lower right     Find it!: find the places asked; Enter taps the middle\n"
          "  Space                       pause or resume the spin\n"
-         "  Tab, Shift+Tab, Enter       move the focus through the buttons and press one\n"
+         "  Tab, Shift+Tab              move the focus through the buttons, sliders and switches\n"
+         "  Enter, Space                press the focused button or flip the focused switch\n"
+         "  arrows, Home, End           move the focused slider (Shift: larger steps)\n"
          "  Escape                      close the open drawer, else ask to quit\n"
          "  F11                         full screen on and off\n";
 }

@@ -52,6 +52,7 @@
 #include "services/reachability/AlertView.h"
 #include "scenes/GlobeTips.h"
 #include "ui/ButtonTasks.h"
+#include "ui/FocusAnnouncer.h"
 #include "ui/OnePanelEachSide.h"
 #include "scenes/LocalizedLabel.h"
 #include "scenes/UiBuilder.h"
@@ -344,7 +345,9 @@ void BuildGlobeMainScene() {
   KeepPanelsApart(*settings, layers, popups, panels, *tips);
   BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
-  ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner().AddComponent<engine::KeyboardFocus>();
+  engine::SceneObject& focus = ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner();
+  focus.AddComponent<engine::KeyboardFocus>();
+  focus.AddComponent<FocusAnnouncer>();
 }
 
 std::vector<std::string> GlobeMainScenePictures() {

@@ -29,6 +29,17 @@ void ReadAloudButton::SetEnabled(bool enabled) {
   engine::PrefStore::SetInt(ENABLED_PREFS_KEY, enabled ? 1 : 0);
   for (ReadAloudButton* speaker : engine::FindObjectsOfType<ReadAloudButton>(true)) speaker->Offer();
 }
+void ReadAloudButton::Announce(const std::string& text) {
+  if (text.empty() || !IsEnabled() || !SpeaksCurrentLanguage()) return;
+  auto& current = engine::PerRun<Speaking>().current;
+  if (current) {
+    current->speaking_ = false;
+    current->ShowState(false);
+  }
+  current = nullptr;
+  engine::Speech::Current().Speak(text, CurrentLanguage(), Rate(), UserSettings::SoundVolume());
+}
+
 float ReadAloudButton::Rate() { return engine::PrefStore::GetFloat(RATE_PREFS_KEY, DEFAULT_RATE, 0.4f, 2.0f); }
 void ReadAloudButton::SetRate(float rate) { engine::PrefStore::SetFloat(RATE_PREFS_KEY, rate); }
 

@@ -29,6 +29,9 @@ class ReadAloudButton : public AbstractButton {
   static void SetEnabled(bool enabled);
   // Whether a voice speaks the key-to-word service's current language.
   static bool SpeaksCurrentLanguage();
+  // Reads a short text (the name of a control) when reading aloud is on and a voice speaks the
+  // language, stopping what was being read.
+  static void Announce(const std::string& text);
   static float Rate();
   static void SetRate(float rate);
   bool IsSpeaking() const;

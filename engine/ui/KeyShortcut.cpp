@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ bool IsTyping() {
 void KeyShortcut::OnUpdate() {
   if (IsTyping()) return;
   for (Key key : keys) {
-    if (!Input::KeyWentDown(key)) continue;
+    if (!Input::KeyWentDown(key) || KeyboardFocus::TakesKey(key)) continue;
     if (!button) button = Owner().GetComponent<Button>();
     if (button && Canvas::KeyboardReaches(button->Owner())) button->Press();
     return;

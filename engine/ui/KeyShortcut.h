@@ -1,5 +1,6 @@
 #pragma once
-// Presses a button when one of its keys goes down, unless a text field has the focus.
+// Presses a button when one of its keys goes down, unless a text field has the focus or the
+// focused control takes the key.
 
 #include <vector>
 

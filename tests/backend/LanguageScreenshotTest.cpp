@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Text.h"
 #include "globe/StaticRotation.h"
 #include "scenes/GlobeScene.h"
@@ -20,20 +21,22 @@ using namespace engine;
 
 namespace {
 
-// Opens the settings panel once the scene has started: Tab to its button, then Enter.
+// Opens the settings panel once the scene has started: Tab to its button (the order follows
+// the language's reading direction), then Enter.
 class Opener : public Component {
  protected:
   void OnStart() override { FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true); }
   void OnUpdate() override {
-    static constexpr Key KEYS[] = {Key::Tab, Key::Tab, Key::Tab, Key::Return};
-    if (next_ >= std::size(KEYS)) return;
-    Input::QueueKey(KEYS[next_], true);
-    Input::QueueKey(KEYS[next_], false);
-    ++next_;
+    if (opened_) return;
+    const auto* focus = FindObjectOfType<KeyboardFocus>();
+    opened_ = focus && focus->Focused() && focus->Focused()->Owner().Name() == "SettingsButton";
+    const Key key = opened_ ? Key::Return : Key::Tab;
+    Input::QueueKey(key, true);
+    Input::QueueKey(key, false);
   }
 
  private:
-  std::size_t next_ = 0;
+  bool opened_ = false;
 };
 
 // The share of bright pixels in the left and the right half of a box of the picture (y down).
