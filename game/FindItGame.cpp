@@ -18,6 +18,7 @@
 #include "engine/audio/Speech.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/KeyShortcut.h"
+#include "game/Milestones.h"
 #include "globe/FocusRoutine.h"
 #include "localization/Localizator.h"
 #include "services/analytics/EventManager.h"
@@ -244,6 +245,8 @@ void FindItGame::Answer(bool right, float distanceKm) {
                          {"question", std::to_string(round_.Index() + 1)}});
   round_.Give(right, distanceKm);
   answering_ = true;
+  if (right && setup.kind == Kind::Countries && Milestones::Keep(FOUND_PREFS_KEY, place) >= Milestones::COUNTRIES_TO_FIND)
+    Milestones::onReached().Raise(Milestones::FIFTY_COUNTRIES);
   if (right) {
     Glow(CountryAround(place), RIGHT_COLOR);
     if (auto* sound = SoundPlayer::Instance()) sound->PlayOpenClick();
@@ -281,11 +284,23 @@ void FindItGame::ShowEnd() {
   }
   SetText(missedText, missed.empty() ? Word("findit_all_found")
                                      : Format("findit_look_again", {engine::Culture::JoinList(missed, engine::Device::CultureName())}));
+  ReachMilestones();
   Report("quiz.end", {{"game", GameName(setup.kind)},
                       {"level", LevelName(setup.level)},
                       {"region", setup.continent.empty() ? "world" : setup.continent},
                       {"score", std::to_string(score)},
                       {"questions", std::to_string(round_.Count())}});
+}
+
+void FindItGame::ReachMilestones() {
+  Milestones::onReached().Raise(Milestones::FIRST_ROUND);
+  if (round_.Count() == QuizRound::QUESTIONS && round_.Score() == round_.Count())
+    Milestones::onReached().Raise(Milestones::PERFECT_ROUND);
+  if (setup.continent.empty()) return;
+  Milestones::Keep(CONTINENTS_PREFS_KEY, setup.continent);
+  std::vector<std::string> continents;
+  for (const auto& [code, names] : places.continents) continents.push_back(code);
+  if (Milestones::KeptAll(CONTINENTS_PREFS_KEY, continents)) Milestones::onReached().Raise(Milestones::EVERY_CONTINENT);
 }
 
 void FindItGame::Glow(const std::string& name, engine::Vector4 color) {

@@ -35,6 +35,8 @@ class FindItGame : public engine::Component,
   // How long an answer shows before the next question, in seconds.
   static constexpr float RIGHT_SECONDS = 2.5f, MISSED_SECONDS = 4.5f;
   static constexpr const char* BEST_PREFS_KEY = "findit.best.";  // + game + "." + level
+  static constexpr const char* FOUND_PREFS_KEY = "findit.found";            // the countries found
+  static constexpr const char* CONTINENTS_PREFS_KEY = "findit.continents";  // the continents played
   // How near a sight or an animal a tap finds it, in kilometres, on each level.
   static constexpr float EASY_REACH_KM = 800, HARD_REACH_KM = 400;
 
@@ -99,6 +101,8 @@ class FindItGame : public engine::Component,
   void Ask();
   void Answer(bool right, float distanceKm);
   void ShowEnd();
+  // The round's end as the achievements count it.
+  void ReachMilestones();
   void Glow(const std::string& name, engine::Vector4 color);
   void ClearGlow();
   void FocusOn(engine::Vector3 direction);

@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/Milestones.h"
 #include "globe/CountrySelector.h"
 #include "localization/Localizator.h"
 #include "mechanics/Achievements.h"
@@ -70,9 +73,16 @@ void BuildList(engine::SceneObject& canvas, const AchievementsAsset& asset, Pane
   auto* fade = frame->Owner().AddComponent<AbstractRendererView>();
   engine::RectTransform* heading = ui::CreateElement("Title", frame->Owner(), {0, 1}, {1, 1}, {20, -50}, {-20, -12});
   ui::AddText(heading->Owner(), asset.panelTitle, 22, engine::TextAnchor::MiddleLeft, ui::ACCENT_COLOR);
-  float top = -60;
+  // The rows scroll under the title: more of them than the panel holds.
+  engine::RectTransform* viewport = ui::CreateElement("Scroll", frame->Owner(), {0, 0}, {1, 1}, {0, 12}, {0, -58});
+  ui::AddImage(viewport->Owner(), {0, 0, 0, 0});  // takes the drag and the wheel
+  viewport->Owner().AddComponent<engine::RectMask>();
+  engine::RectTransform* content = ui::CreateElement(
+      "Content", viewport->Owner(), {0, 1}, {1, 1}, {0, -56.0f * static_cast<float>(asset.achievements.size())}, {0, 0});
+  viewport->Owner().AddComponent<engine::ScrollRect>()->content = content;
+  float top = 0;
   for (const auto& achievement : asset.achievements) {
-    engine::RectTransform* row = ui::CreateElement(achievement->AchievementName(), frame->Owner(), {0, 1}, {1, 1},
+    engine::RectTransform* row = ui::CreateElement(achievement->AchievementName(), content->Owner(), {0, 1}, {1, 1},
                                                    {16, top - 52}, {-16, top});
     engine::RectTransform* icon = ui::CreateElement("Icon", row->Owner(), {0, 0}, {0, 1}, {0, 2}, {48, -2});
     auto* image = ui::AddImage(icon->Owner(), {1, 1, 1, 0.85f}, ui::Icon(ICON_LOCK));
@@ -148,6 +158,7 @@ std::vector<std::shared_ptr<Achievement>> BuildAchievements(engine::SceneObject&
         return opened ? opened->onShowPanel.Connect(std::move(found)) : engine::Subscription{};
       },
       [](std::function<void(const std::string&)> found) { return CountrySelector::onSelectCountry().Connect(std::move(found)); },
+      [](std::function<void(const std::string&)> found) { return FindIt::Milestones::onReached().Connect(std::move(found)); },
       [nightMode](std::function<void(const std::string&)> found) {
         if (!nightMode) return engine::Subscription{};
         return nightMode->NightmodeStateChanged.Connect([found](bool on) {

@@ -6,7 +6,11 @@
 #include <memory>
 #include <utility>
 
+#include "content/ButtonChangeLayer.h"
+#include "engine/SceneManager.h"
+#include "game/ExplorationProgress.h"
 #include "game/FindItGame.h"
+#include "game/Milestones.h"
 #include "globe/CountrySelector.h"
 #include "localization/Localizator.h"
 #include "panels/ClickOnCountry.h"
@@ -138,6 +142,21 @@ void HideWhilePlaying(FindItGame& game, SceneObject& catcher, const Countries& c
   });
 }
 
+// Counts the layers looked at (the one shown at start among them) and the countries opened.
+void BuildExploration(const FindIt::QuizAsset& places) {
+  auto* progress = SceneObject::Create("ExplorationProgress")->AddComponent<FindIt::ExplorationProgress>();
+  progress->places = places;
+  engine::Ref<FindIt::ExplorationProgress> kept(progress);
+  for (ButtonChangeLayer* button : engine::FindObjectsOfType<ButtonChangeLayer>(true)) {
+    const std::string layer = ControllerLayers::Name(button->typeLayer);
+    progress->layers.push_back(layer);
+    if (button->isStartActive) FindIt::Milestones::Keep(FindIt::ExplorationProgress::LAYERS_KEY, layer);
+    button->onShow.Subscribe([kept, layer](bool) {
+      if (kept) kept->LayerSeen(layer);
+    });
+  }
+}
+
 }  // namespace
 
 void BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries,
@@ -182,6 +201,7 @@ void BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, co
     shown->ShowView();
   });
   HideWhilePlaying(*game, catcher, countries, objects);
+  BuildExploration(game->places);
 }
 
 }  // namespace scenes

@@ -248,7 +248,8 @@ TEST_F(GlobeScreenshotTest, TheTrophyButtonListsTheAchievementsWithTheUnlockedOn
   ASSERT_NE(list, nullptr);
   EXPECT_GT(CanvasGroup::EffectiveAlpha(*list), 0.9f);
   auto picture = [&](const char* name) {
-    return list->GetTransform().FindChild(name)->Owner().GetTransform().FindChild("Icon")->Owner().GetComponent<Image>()->sprite;
+    Transform* rows = list->GetTransform().FindChild("Scroll")->FindChild("Content");
+    return rows->FindChild(name)->FindChild("Icon")->Owner().GetComponent<Image>()->sprite;
   };
   EXPECT_EQ(picture("Eiffel Tower")->texturePath, "world/icons/sight-Eiffel_Tower.png");
   EXPECT_TRUE(picture("Kangaroo")->IsIcon()) << "still locked";

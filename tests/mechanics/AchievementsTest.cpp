@@ -127,7 +127,12 @@ TEST_F(AchievementsTest, TheShippedAchievementsWatchThingsOnTheGlobe) {
     }
   }
   for (const auto& flag : AchievementsAsset::Parse(text, "EN").flags->GetRawData()) {
-    if (flag.first == "Explorer" || flag.first == "Night mode") continue;  // raised by a rule, by the night switch
+    // Raised by a rule, by the night switch, by the game's rounds and by exploring.
+    static const std::set<std::string> raisedElsewhere{"Explorer", "Night mode", "Find it: first round",
+                                                       "Find it: perfect round", "Find it: every continent",
+                                                       "Find it: fifty countries", "Every layer",
+                                                       "A country on every continent"};
+    if (raisedElsewhere.contains(flag.first)) continue;
     EXPECT_TRUE(onTheGlobe.contains(flag.first)) << flag.first << " is on the globe";
   }
 }

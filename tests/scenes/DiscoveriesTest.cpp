@@ -122,7 +122,8 @@ class DiscoveriesTest : public testing_support::EngineTest {
   AbstractCanvasView* Card() { return FindObjectOfType<AchievementsListener>()->AchievemntsPopup.Get(); }
   // The picture of an achievement's row in the trophy list.
   std::string ListPicture(const char* name) {
-    Transform* icon = FindObjectOfType<AchievementsPanel>(true)->Owner().GetTransform().FindChild(name)->FindChild("Icon");
+    Transform* rows = FindObjectOfType<AchievementsPanel>(true)->Owner().GetTransform().FindChild("Scroll")->FindChild("Content");
+    Transform* icon = rows->FindChild(name)->FindChild("Icon");
     const SpriteRef& sprite = icon->Owner().GetComponent<Image>()->sprite;
     return sprite ? sprite->name : "";
   }
@@ -299,7 +300,7 @@ TEST_F(JapaneseDiscoveriesTest, TheAchievementsSpeakTheDevicesLanguage) {
   auto* list = FindObjectOfType<AchievementsPanel>(true);
   Transform* title = list->Owner().GetTransform().FindChild("Title");
   EXPECT_EQ(title->Owner().GetComponent<Text>()->text, "実績");
-  Transform* eiffel = list->Owner().GetTransform().FindChild("Eiffel Tower")->FindChild("Description");
+  Transform* eiffel = list->Owner().GetTransform().FindChild("Scroll")->FindChild("Content")->FindChild("Eiffel Tower")->FindChild("Description");
   EXPECT_EQ(eiffel->Owner().GetComponent<Text>()->text, "パリでエッフェル塔を見つけよう。");
   EXPECT_FALSE(Logs().Contains("current language is empty"));
 }

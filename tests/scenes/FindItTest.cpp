@@ -14,11 +14,15 @@
 #include "engine/Screen.h"
 #include "engine/audio/Speech.h"
 #include "engine/ui/RectTransform.h"
+#include "content/ButtonChangeLayer.h"
 #include "content/GlobeObjectPlacement.h"
 #include "game/FindItGame.h"
+#include "globe/CountrySelector.h"
 #include "globe/EarthRotationController.h"
 #include "globe/StaticRotation.h"
 #include "panels/CountryInfoPanelController.h"
+#include "mechanics/Achievements.h"
+#include "mechanics/AchievementsListener.h"
 #include "scenes/GlobeScene.h"
 #include "services/analytics/EventManager.h"
 #include "tests/harness/EngineTest.h"
@@ -193,6 +197,36 @@ TEST_F(FindItTest, SightsAndAnimalsAreFoundByATapNearWhereTheyStand) {
     game->Leave();
     Step(2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindItTest, ARoundEveryLayerAndACountryOnEveryContinentUnlockTheirAchievements) {
+  EXPECT_GE(FindObjectOfType<Achievements>()->achievements.size(), 24u);
+  ASSERT_EQ(AchievementsListener::CountCompletedAchievements(), 0);
+  game->setup.level = FindIt::Level::Hard;
+  game->Play();
+  while (game->IsPlaying() && !game->Round().Finished()) {
+    game->TapAt(FindObject(game->Round().Current())->GetTransform().Position(), 60);
+    WaitForNext();
+  }
+  EXPECT_EQ(game->Round().Score(), 10);
+  EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 2) << "the first round, and a perfect one";
+  game->Leave();
+  for (auto* layer : FindObjectsOfType<ButtonChangeLayer>()) {
+    layer->Owner().GetComponent<Button>()->Press();
+    Step(2);
+  }
+  EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 3) << "every layer";
+  auto* countries = FindObjectOfType<CountrySelector>();
+  for (const char* country : {"Kenya", "Canada", "Brazil", "Japan", "France"}) countries->SelectCountry(country);
+  Step(2);
+  EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 3) << "Oceania is still to open";
+  countries->SelectCountry("Fiji");
+  Step(2);
+  EXPECT_EQ(AchievementsListener::CountCompletedAchievements(), 4);
 }
 
 }  // namespace
