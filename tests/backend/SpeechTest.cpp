@@ -38,7 +38,8 @@ TEST(SpeechTest, PanelRowsAndFactsAreReadWithTheLanguagesOwnSounds) {
   const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
   engine::Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
   if (Phonemes("a", "EN").empty()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
-  // Chinese in Mandarin syllables and tones; Japanese by its kana readings; no "(en)" switch.
+  // Chinese in Mandarin syllables and tones, Japanese by its kana readings, Arabic with its
+  // vowels; never a switch to another voice ("(en)").
   const struct {
     const char *code, *text, *phonemes;
   } ROWS[] = {
@@ -62,6 +63,24 @@ TEST(SpeechTest, PanelRowsAndFactsAreReadWithTheLanguagesOwnSounds) {
        "j,anew,ap\\un,enoh,onoj,o:nak,atat_s\\'ide ,it_si_!C'aku m,amma,i:d_z\\o:n,ota,ir`ug,ahar`,ar`et,eim'asu"},
       {"JA", "実績を解除しました！",
        "d_z\\,issek,iok,aid_z\\,os\\imas\\'ita"},
+      {"AR", "العاصمة: كابول",
+       "?alA'a:s[-,ima ka:b,u:l"},
+      {"AR", "السكان: حوالي 43 مليون",
+       "?ass'uk:a:n H'awa:l,aj Tal'a:Taw,a?aRba'A-u:n m'ilju:n"},
+      {"AR", "المساحة: حوالي 652,000 كم²",
+       "?alm'asa:Ht H'awa:l,aj s'it:um,i?aw,a ?iTn'a:nwaxams'u:n ?'alf k'i:lu:m,itR m'uRab:,aA"},
+      {"AR", "اللغات: الفارسية، البشتو",
+       "?alluQ,a:t ?alf,a:Ris'ijjah ?albaSt,u:"},
+      {"AR", "لا يوجد اتصال بالإنترنت",
+       "l'a: j'u:dZad ,it:i's[-a.:l bil?'intiRn,it"},
+      {"AR", "انقر على صورة على الكرة الأرضية لتتعرف عليها",
+       "?'unquR A'ala: s['u:Ra. A'ala: ?alk'uRa ?al?'aRdHi:j,a lit,ataA'aRRaf A'ali:jh,a:"},
+      {"AR", "أين تقع كينيا؟",
+       "?'ajna t'aqaA k'i:ni:,a:"},
+      {"AR", "ابحث عن جبل إيفرست، أعلى جبل على الأرض.",
+       "?'ibHaT A'an dZ'abal ?i:f'iRist ?'aAla: dZ'abal A'ala: ?al?'aRdH"},
+      {"AR", "شغّل الوضع الليلي وشاهد أضواء المدن.",
+       "S'aQQil ?alw'adHA ?all'ajli:j waS'a:hid ?'adHu.:? ?alm'ad:an"},
       {"JA", "ケニアはどこ？",
        "k,eni,awad'oko"},
       {"JA", "第3問（全10問）",

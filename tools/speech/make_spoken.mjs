@@ -8,7 +8,8 @@
 //       where MeCab reads kana text wrongly, tools/speech/ja_fixes.tsv ("as read<TAB>as meant")
 //       mends the readings;
 //   AR  the vowelled texts and words of tools/speech/ar_vowelled.txt, one a line; each is
-//       spoken for the shipped text it spells without its marks, and must spell one.
+//       spoken for the shipped text it spells without its marks, and must spell one; the
+//       signs of tools/speech/ar_readings.tsv ("sign<TAB>words") are read in words.
 //
 //   node tools/speech/make_spoken.mjs           checks the sources, then writes the assets
 //   node tools/speech/make_spoken.mjs --check   checks that the assets are what it would write
@@ -71,7 +72,7 @@ function readTable(path) {
   for (const [n, line] of read(path).split("\n").entries()) {
     if (!line || line.startsWith("#")) continue;
     const [word, kana, ...rest] = line.split("\t");
-    if (!word || !kana || rest.length || KANJI.test(kana)) throw new SpokenError(`${path}:${n + 1}: want "word<TAB>kana"`);
+    if (!word || !kana || rest.length || KANJI.test(kana)) throw new SpokenError(`${path}:${n + 1}: want "word<TAB>reading"`);
     table.set(word, kana);
   }
   return table;
@@ -163,8 +164,11 @@ export function japaneseForms(texts, readings, fixes = new Map()) {
 
 const ARABIC_MARKS = /[\u064b-\u0652\u0670]/gu;
 const bare = (text) => text.replace(ARABIC_MARKS, "");
+// NOTE: espeak-ng 1.51 reads a vowel on a doubled letter only when it follows the shadda; the
+// canonical order puts it first.
+const shaddaFirst = (text) => text.replace(/([\u064b-\u0650])\u0651/gu, "\u0651$1");
 
-export function arabicForms(texts, vowelled) {
+export function arabicForms(texts, vowelled, readings = new Map()) {
   const shown = new Map();
   for (const piece of texts.flatMap(pieces))
     for (const part of [piece, ...piece.split(/[\s،.!?؟:]+/u)]) if (part) shown.set(bare(part), part);
@@ -172,7 +176,11 @@ export function arabicForms(texts, vowelled) {
   for (const text of vowelled) {
     const original = shown.get(bare(text));
     if (!original) throw new SpokenError(`ar_vowelled.txt: "${text}" spells no shipped Arabic text or word`);
-    if (text !== original) forms.set(original, text);
+    if (text !== original) forms.set(original, shaddaFirst(text));
+  }
+  for (const [sign, words] of readings) {
+    if (!shown.has(bare(sign))) throw new SpokenError(`ar_readings.tsv: "${sign}" is no shipped Arabic word`);
+    forms.set(sign, shaddaFirst(words));
   }
   return forms;
 }
@@ -185,7 +193,7 @@ export function buildAssets() {
   return {
     JA: serialize(japaneseForms(shippedTexts("JA"), readTable(join(HERE, "ja_readings.tsv")),
                                 readTable(join(HERE, "ja_fixes.tsv")))),
-    AR: serialize(arabicForms(shippedTexts("AR"), vowelled)),
+    AR: serialize(arabicForms(shippedTexts("AR"), vowelled, readTable(join(HERE, "ar_readings.tsv")))),
   };
 }
 
