@@ -17,7 +17,7 @@ class Hasher {
       Mix(word);
     }
     std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes + i, size - i);
+    if (size > i) std::memcpy(&rest, bytes + i, size - i);  // an empty text may have no storage
     Mix(rest ^ (static_cast<std::uint64_t>(size - i) << 56));
   }
   template <class T>

@@ -550,19 +550,21 @@ TEST_F(RestingTest, InputWhileItRestsIsTakenIn) {
 }
 
 TEST_F(RestingTest, AnUncoveredWindowIsDrawnAgainThoughNothingChanged) {
-  struct QuitLater : Component {
+  // The window is uncovered once the scene has been drawn and the loop rests on it, however long
+  // the scene took to build (a slow or loaded machine).
+  struct UncoverThenQuit : Component {
     Routine Script() {
-      co_await RealSeconds(1);
+      co_await RealSeconds(0.5);
+      SDL_Event exposed{};
+      exposed.type = SDL_WINDOWEVENT;
+      exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+      SDL_PushEvent(&exposed);
+      co_await RealSeconds(0.5);
       Application::Quit(0);
     }
     void OnStart() override { StartRoutine(Script()); }
   };
-  SDL_Event exposed{};
-  exposed.type = SDL_WINDOWEVENT;
-  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-  std::thread uncover = PushLater(exposed);
-  const backend::PlatformStats stats = Run([] { SceneObject::Create("later")->AddComponent<QuitLater>(); });
-  uncover.join();
+  const backend::PlatformStats stats = Run([] { SceneObject::Create("later")->AddComponent<UncoverThenQuit>(); });
   // Before the scene, the scene, and the same scene again once uncovered.
   EXPECT_EQ(stats.framesDrawn, 3u);
 }
