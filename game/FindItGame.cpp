@@ -100,6 +100,7 @@ std::string FindItGame::GameName(Kind kind) {
   switch (kind) {
     case Kind::Sights: return "sights";
     case Kind::Animals: return "animals";
+    case Kind::Flags: return "flags";
     default: return "countries";
   }
 }
@@ -111,7 +112,7 @@ int FindItGame::Best(Kind kind, Level level) {
 }
 
 std::vector<std::string> FindItGame::Pool() {
-  if (setup.kind == Kind::Countries)
+  if (setup.kind == Kind::Countries || setup.kind == Kind::Flags)
     return CountryPool(places.countries, setup.continent, setup.level,
                        [this](const std::string& name) { return !NameOf(name).empty() && RegionOf(name); });
   const std::string kind = setup.kind == Kind::Sights ? "sight" : "animal";
@@ -187,8 +188,7 @@ void FindItGame::Play() {
                          (setup.continent.empty() ? "the world" : setup.continent));
     return;
   }
-  static std::mt19937 random{std::random_device{}()};
-  round_ = QuizRound(pool, random);
+  round_ = QuizRound(pool, random_);
   playing_ = true;
   if (countries) countries->UnselectCountry();
   Show(endView, false);
@@ -206,6 +206,8 @@ void FindItGame::Leave() {
   StopRoutine(focus_);
   ClearGlow();
   answering_ = false;
+  choices_.clear();
+  if (choicesView) choicesView->SetActive(false);
   Show(roundView, false);
   Show(endView, false);
   if (!playing_) return;
@@ -217,15 +219,44 @@ void FindItGame::OnDisable() { Leave(); }
 
 void FindItGame::Ask() {
   tries_ = 0;
-  const std::string question =
-      Format(setup.kind == Kind::Countries ? "findit_where" : "findit_find_object", {NameOf(round_.Current())});
+  const char* key = setup.kind == Kind::Countries ? "findit_where" : setup.kind == Kind::Flags ? "findit_which_flag" : "findit_find_object";
+  const std::string question = Format(key, {NameOf(round_.Current())});
   SetText(questionText, question);
-  SetText(answerText, Format("findit_count", {Number(round_.Index() + 1), Number(round_.Count())}));
+  SetText(answerText, Format(setup.kind == Kind::Flags ? "findit_choose" : "findit_count",
+                             {Number(round_.Index() + 1), Number(round_.Count())}));
+  ShowChoices();
   Speak(question);
 }
 
+void FindItGame::ShowChoices() {
+  choices_.clear();
+  if (setup.kind == Kind::Flags && IsAsking()) {
+    choices_ = WrongChoices(places.countries, round_.Current(), CHOICES - 1, random_,
+                            [this](const std::string& name) { return !NameOf(name).empty() && CountryOf(name); });
+    choices_.insert(choices_.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(choices_.size()))(random_),
+                    round_.Current());
+  }
+  for (std::size_t i = 0; i < choiceImages.size(); ++i) {
+    if (!choiceImages[i]) continue;
+    CountryData* country = i < choices_.size() ? CountryOf(choices_[i]) : nullptr;
+    choiceImages[i]->sprite = country ? country->previewSprite : nullptr;
+    choiceImages[i]->Owner().GetTransform().Parent()->Owner().SetActive(country != nullptr);
+  }
+  if (choicesView) choicesView->SetActive(!choices_.empty());
+}
+
+void FindItGame::Choose(int choice) {
+  if (!IsAsking() || choice < 0 || choice >= static_cast<int>(choices_.size())) return;
+  const std::string chosen = choices_[static_cast<std::size_t>(choice)];
+  choices_.clear();
+  if (choicesView) choicesView->SetActive(false);
+  const bool right = chosen == round_.Current();
+  Answer(right, 0);
+  if (!right) SetText(answerText, Format("findit_not_this_flag", {NameOf(round_.Answers().back().place), NameOf(chosen)}));
+}
+
 void FindItGame::TapAt(engine::Vector3 direction, float slackKm) {
-  if (!IsAsking()) return;
+  if (!IsAsking() || setup.kind == Kind::Flags) return;
   const auto [km, found] = Judge(round_.Current(), direction, slackKm);
   if (found) return Answer(true, 0);
   // The easy level gives a second try, with how far the tap was as the hint.
@@ -351,7 +382,10 @@ void FindItGame::TapCentre() {
 }
 
 void FindItGame::OnUpdate() {
-  if (IsAsking() && !engine::IsTyping() && engine::Input::KeyWentDown(engine::Key::Return)) TapCentre();
+  if (!IsAsking() || engine::IsTyping()) return;
+  if (engine::Input::KeyWentDown(engine::Key::Return)) TapCentre();
+  for (const char key : engine::Input::TextEntered())
+    if (key >= '1' && key < '1' + CHOICES) Choose(key - '1');
 }
 
 void FindItGame::OnPointerClick(const engine::PointerEventData&) {

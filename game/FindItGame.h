@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "content/GlobeObjectPlacement.h"
 #include "game/QuizPlaces.h"
@@ -24,7 +26,7 @@
 
 namespace FindIt {
 
-enum class Kind { Countries, Sights, Animals };
+enum class Kind { Countries, Sights, Animals, Flags };
 
 class FindItGame : public engine::Component,
                    public engine::PointerClickHandler,
@@ -53,6 +55,10 @@ class FindItGame : public engine::Component,
   engine::Ref<engine::SceneObject> earth;  // its collider is the globe's surface
   engine::Ref<AbstractCanvasView> roundView, endView;  // shown while asking, and at the end
   engine::Ref<engine::Text> questionText, answerText, scoreText, bestText, missedText;
+  // The four choices of a flag question, and the flags they show.
+  static constexpr int CHOICES = 4;
+  engine::Ref<engine::SceneObject> choicesView;
+  std::vector<engine::Ref<engine::Image>> choiceImages;
 
   // Raised when a round starts (true) and when the game is left (false).
   engine::Event<bool> onPlaying;
@@ -78,6 +84,9 @@ class FindItGame : public engine::Component,
   void TapAt(engine::Vector3 direction, float slackKm = 0);
   // A tap at the middle of the view, as Enter gives it.
   void TapCentre();
+  // Picks a choice of a flag question (from 0), as a tap on it or the keys 1 to 4 do.
+  void Choose(int choice);
+  const std::vector<std::string>& Choices() const { return choices_; }
 
   void OnPointerClick(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
@@ -101,6 +110,8 @@ class FindItGame : public engine::Component,
   void Ask();
   void Answer(bool right, float distanceKm);
   void ShowEnd();
+  // The flag question's four choices, or none for the other kinds.
+  void ShowChoices();
   // The round's end as the achievements count it.
   void ReachMilestones();
   void Glow(const std::string& name, engine::Vector4 color);
@@ -112,6 +123,8 @@ class FindItGame : public engine::Component,
   QuizRound round_;
   bool playing_ = false, answering_ = false, isDragging_ = false;
   int tries_ = 0;
+  std::vector<std::string> choices_;
+  std::mt19937 random_{std::random_device{}()};
   std::map<std::string, SphereRegion> regions_;
   std::vector<std::pair<engine::Ref<CountryData>, engine::Vector4>> glowing_;  // and their own colour
   std::shared_ptr<Earth::Rotation::MovementAction> movement_;

@@ -96,6 +96,30 @@ std::set<std::string> EasyCountries(const std::vector<QuizPlace>& places, const 
   return easy;
 }
 
+std::vector<std::string> WrongChoices(const std::vector<QuizPlace>& places, const std::string& place, std::size_t count,
+                                      std::mt19937& random, const std::function<bool(const std::string&)>& named) {
+  const auto asked = std::find_if(places.begin(), places.end(), [&](const QuizPlace& p) { return p.defaultName == place; });
+  const QuizPlace none;
+  const QuizPlace& of = asked == places.end() ? none : *asked;
+  // Nearer first: the same part of the world, then a continent shared, then any.
+  const auto nearness = [&](const QuizPlace& other) {
+    if (!of.subregion.empty() && other.subregion == of.subregion) return 0;
+    for (const std::string& continent : other.continents)
+      if (std::find(of.continents.begin(), of.continents.end(), continent) != of.continents.end()) return 1;
+    return 2;
+  };
+  std::vector<std::vector<std::string>> rings(3);
+  for (const QuizPlace& other : places)
+    if (other.defaultName != place && other.sovereign && (!named || named(other.defaultName)))
+      rings[nearness(other)].push_back(other.defaultName);
+  std::vector<std::string> chosen;
+  for (auto& ring : rings) {
+    std::shuffle(ring.begin(), ring.end(), random);
+    for (std::size_t i = 0; i < ring.size() && chosen.size() < count; ++i) chosen.push_back(ring[i]);
+  }
+  return chosen;
+}
+
 std::vector<std::string> CountryPool(const std::vector<QuizPlace>& places, const std::string& continent, Level level,
                                      const std::function<bool(const std::string&)>& named) {
   const std::set<std::string> easy = level == Level::Easy ? EasyCountries(places, continent) : std::set<std::string>{};

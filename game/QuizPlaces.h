@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,5 +45,10 @@ std::set<std::string> EasyCountries(const std::vector<QuizPlace>& places, const 
 // only on the easy level, and only those `named` says the catalogue names in the language.
 std::vector<std::string> CountryPool(const std::vector<QuizPlace>& places, const std::string& continent, Level level,
                                      const std::function<bool(const std::string&)>& named);
+
+// Up to `count` other places named in the language for a question about `place`: from its part
+// of the world first, then its continent, then anywhere, so the choice teaches; in a random order.
+std::vector<std::string> WrongChoices(const std::vector<QuizPlace>& places, const std::string& place, std::size_t count,
+                                      std::mt19937& random, const std::function<bool(const std::string&)>& named);
 
 }  // namespace FindIt

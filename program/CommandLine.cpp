@@ -93,7 +93,7 @@ const char* Help() {
          "  the magnifier, then type    search countries, sights and animals; Up, Down, Enter pick\n"
          "  the speaker in a panel      read the panel aloud\n"
          "  the trophy                  the achievements found so far\n"
-         "  the target, lower right     Find it!: find the places asked; Enter taps the middle\n"
+         "  the target, lower right     Find it!: find the places asked; Enter taps the middle, 1-4 pick a flag\n"
          "  Space                       pause or resume the spin\n"
          "  Tab, Shift+Tab              move the focus through the buttons, sliders and switches\n"
          "  Enter, Space                press the focused button or flip the focused switch\n"

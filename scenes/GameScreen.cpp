@@ -86,11 +86,12 @@ AbstractCanvasView* BuildMenu(SceneObject& canvas, engine::Ref<FindItGame> game,
   SceneObject& frame = menu->Owner();
   AddLine(frame, "Title", -10, -48, 26, ui::ACCENT_COLOR)->text = Word("findit_button");
   AddLine(frame, "What", -56, -78, 16)->text = Word("findit_what");
-  AddOptions(frame, -84, 160,
-             {{"FindCountries", Word("search_countries")}, {"FindSights", Word("search_sights")},
-              {"FindAnimals", Word("search_animals")}},
-             3, [game](std::size_t i) {
-               if (game) game->setup.kind = std::array{FindIt::Kind::Countries, FindIt::Kind::Sights, FindIt::Kind::Animals}[i];
+  AddOptions(frame, -84, 150,
+             {{"FindCountries", Word("search_countries")}, {"FindFlags", Word("findit_flags")},
+              {"FindSights", Word("search_sights")}, {"FindAnimals", Word("search_animals")}},
+             4, [game](std::size_t i) {
+               using FindIt::Kind;
+               if (game) game->setup.kind = std::array{Kind::Countries, Kind::Flags, Kind::Sights, Kind::Animals}[i];
              });
   AddLine(frame, "Where", -128, -150, 16)->text = Word("findit_where_label");
   std::vector<std::pair<std::string, std::string>> places{{"FindWorld", Word("findit_world")}};
@@ -123,6 +124,31 @@ engine::Button* AddCloseButton(SceneObject& view, engine::Ref<FindItGame> game) 
     if (game) game->Leave();
   });
   return close;
+}
+
+// The four flags of a flag question, under the question bar, each with the key that picks it.
+void BuildChoices(SceneObject& bar, FindItGame& game) {
+  engine::RectTransform* row = ui::CreateElement("FindItChoices", bar, {0.5f, 0}, {0.5f, 0}, {-300, -112}, {300, -8});
+  engine::Ref<FindItGame> playing(&game);
+  for (int i = 0; i < FindItGame::CHOICES; ++i) {
+    const float left = -300 + static_cast<float>(i) * 152;
+    engine::RectTransform* choice =
+        ui::CreateElement("Choice" + std::to_string(i + 1), row->Owner(), {0.5f, 1}, {0.5f, 1}, {left, -104}, {left + 144, 0});
+    ui::AddImage(choice->Owner(), ui::PANEL_COLOR);
+    auto* button = choice->Owner().AddComponent<engine::Button>();
+    engine::RectTransform* flag = ui::CreateElement("Flag", choice->Owner(), {0, 0}, {1, 1}, {24, 8}, {-8, -8});
+    auto* picture = ui::AddImage(flag->Owner(), {1, 1, 1, 1});
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    game.choiceImages.emplace_back(picture);
+    engine::RectTransform* key = ui::CreateElement("Key", choice->Owner(), {0, 1}, {0, 1}, {4, -28}, {22, -4});
+    ui::AddText(key->Owner(), std::to_string(i + 1), 16, engine::TextAnchor::MiddleCenter, ui::ACCENT_COLOR);
+    button->onClick.Subscribe([playing, i] {
+      if (playing) playing->Choose(i);
+    });
+  }
+  game.choicesView = &row->Owner();
+  row->Owner().SetActive(false);
 }
 
 // Hides what would give the answers away, and a tap opens no country, while a round runs.
@@ -172,6 +198,7 @@ void BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, co
   game->questionText = AddLine(round->Owner(), "Question", -8, -46, 24, ui::ACCENT_COLOR);
   game->answerText = AddLine(round->Owner(), "Answer", -46, -90, 17);
   AddCloseButton(round->Owner(), playing);
+  BuildChoices(round->Owner(), *game);
   game->roundView = round;
 
   AbstractCanvasView* end = AddView(canvas, "FindItEnd", {0.5f, 1}, {-340, -270}, {340, -72});

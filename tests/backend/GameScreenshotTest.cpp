@@ -28,14 +28,15 @@ namespace {
 // picture.
 class Player : public Component {
  public:
-  Player(std::function<void(FindItGame&)> act, std::function<void(FindItGame&)> check, int frames)
-      : act_(std::move(act)), check_(std::move(check)), frames_(frames) {}
+  Player(FindIt::Kind kind, std::function<void(FindItGame&)> act, std::function<void(FindItGame&)> check, int frames)
+      : kind_(kind), act_(std::move(act)), check_(std::move(check)), frames_(frames) {}
 
  protected:
   void OnStart() override {
     FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
     game_ = FindObjectOfType<FindItGame>();
     game_->setup.level = FindIt::Level::Hard;
+    game_->setup.kind = kind_;
     game_->Play();
   }
   void OnUpdate() override {
@@ -45,6 +46,7 @@ class Player : public Component {
   }
 
  private:
+  FindIt::Kind kind_;
   std::function<void(FindItGame&)> act_, check_;
   int frames_, frame_ = 0;
   Ref<FindItGame> game_;
@@ -78,14 +80,15 @@ float BrightShare(const std::filesystem::path& file, float x0, float y0, float x
 class GameScreenshotTest : public testing_support::EngineTest {
  protected:
   std::filesystem::path Shoot(const std::string& name, const std::string& language, int frames,
-                              std::function<void(FindItGame&)> act, std::function<void(FindItGame&)> check) {
+                              std::function<void(FindItGame&)> act, std::function<void(FindItGame&)> check,
+                              FindIt::Kind kind = FindIt::Kind::Countries) {
     Restart();
     Device::Configure(DataDir(), language);
     const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
     Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
-    SceneManager::SetBuildList({{"GlobeMainScene", [act, check, frames] {
+    SceneManager::SetBuildList({{"GlobeMainScene", [act, check, frames, kind] {
                                    scenes::BuildGlobeMainScene();
-                                   SceneObject::Create("Player")->AddComponent<Player>(act, check, frames);
+                                   SceneObject::Create("Player")->AddComponent<Player>(kind, act, check, frames);
                                  }}});
     SceneManager::LoadScene(0);
     const char* keep = std::getenv("TERRELLA_SCREENSHOT_DIR");
@@ -125,6 +128,11 @@ TEST_F(GameScreenshotTest, AQuestionARightAnswerAMissAndTheEndInThreeScripts) {
             if (game.IsAsking() && game.Round().Index() == 0) game.TapAt(-PlaceOf(game.Round().Current()));
           },
           [](FindItGame& game) { EXPECT_FALSE(game.Round().Answers().at(0).right); });
+    // A flag question: four flags under the bar.
+    const auto flags = Shoot("flags-" + code, language, 40, [](FindItGame&) {}, [](FindItGame& game) {
+      EXPECT_EQ(game.Choices().size(), 4u);
+    }, FindIt::Kind::Flags);
+    EXPECT_GT(BrightShare(flags, 0.28f, 0.25f, 0.72f, 0.36f), 0.1f) << "the flags show";
     // A whole round, quickly: seven found, three missed.
     Shoot("end-" + code, language, 260,
           [](FindItGame& game) {

@@ -3,6 +3,7 @@
 // large, sovereign countries.
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -154,6 +155,29 @@ TEST(FindItRules, ThePoolKeepsToTheContinentTheLevelAndWhatTheLanguageNames) {
   const auto named = CountryPool(asset.countries, "", Level::Hard, [](const std::string& name) { return name == "Peru"; });
   EXPECT_EQ(named, std::vector<std::string>{"Peru"});
   EXPECT_THROW(QuizAsset::Parse("[1, 2]"), std::runtime_error);
+}
+
+TEST(FindItRules, TheWrongChoicesOfAQuestionComeFromThePlacesPartOfTheWorld) {
+  const QuizAsset asset = Places();
+  std::map<std::string, const QuizPlace*> byName;
+  for (const QuizPlace& place : asset.countries) byName[place.defaultName] = &place;
+  std::mt19937 random(11);
+  const auto all = [](const std::string&) { return true; };
+  for (const char* country : {"Kenya", "Peru", "Japan", "France"}) {
+    const auto wrong = WrongChoices(asset.countries, country, 3, random, all);
+    ASSERT_EQ(wrong.size(), 3u) << country;
+    EXPECT_EQ(std::set<std::string>(wrong.begin(), wrong.end()).size(), 3u) << country;
+    for (const std::string& other : wrong) {
+      EXPECT_NE(other, country);
+      EXPECT_EQ(byName.at(other)->subregion, byName.at(country)->subregion) << country << " and " << other;
+      EXPECT_TRUE(byName.at(other)->sovereign) << other;
+    }
+  }
+  // Australia and New Zealand alone make their part of the world: the rest come from Oceania.
+  const auto nearAustralia = WrongChoices(asset.countries, "Australia", 3, random, all);
+  ASSERT_EQ(nearAustralia.size(), 3u);
+  EXPECT_EQ(nearAustralia[0], "New Zealand");
+  for (const std::string& other : nearAustralia) EXPECT_EQ(byName.at(other)->continents.front(), "009") << other;
 }
 
 }  // namespace

@@ -203,6 +203,35 @@ TEST_F(FindItTest, SightsAndAnimalsAreFoundByATapNearWhereTheyStand) {
 
 namespace {
 
+TEST_F(FindItTest, AFlagQuestionOffersFourFlagsPickedByTapOrByTheKeysOneToFour) {
+  Click("FindItButton");
+  Click("FindFlags");
+  Click("FindItPlay");
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(game->IsAsking());
+    const std::vector<std::string> choices = game->Choices();
+    ASSERT_EQ(choices.size(), 4u);
+    const auto right = std::find(choices.begin(), choices.end(), game->Round().Current());
+    ASSERT_NE(right, choices.end());
+    EXPECT_NE(Shown("Question").find("Find the flag: "), std::string::npos);
+    const int index = static_cast<int>(right - choices.begin());
+    if (i < 6) {
+      Input::QueueText(std::to_string(index + 1));
+      Step(2);
+    } else if (i < 8) {
+      Click(("Choice" + std::to_string(index + 1)).c_str());
+    } else {
+      Click(("Choice" + std::to_string((index + 1) % 4 + 1)).c_str());
+      EXPECT_NE(Shown("Answer").find("That is the flag of "), std::string::npos) << Shown("Answer");
+    }
+    ASSERT_EQ(game->Round().Answers().size(), static_cast<std::size_t>(i + 1));
+    EXPECT_FALSE(FindObject("FindItChoices")) << "the flags go once one is picked";
+    WaitForNext();
+  }
+  EXPECT_EQ(game->Round().Score(), 8);
+  EXPECT_EQ(FindItGame::Best(FindIt::Kind::Flags, FindIt::Level::Easy), 8);
+}
+
 TEST_F(FindItTest, ARoundEveryLayerAndACountryOnEveryContinentUnlockTheirAchievements) {
   EXPECT_GE(FindObjectOfType<Achievements>()->achievements.size(), 24u);
   ASSERT_EQ(AchievementsListener::CountCompletedAchievements(), 0);
