@@ -64,6 +64,18 @@ void AddFrustum(Mesh& m, float x, float y, float z0, float z1, float r0, float r
   if (r1 > 0) AddFace(m, top, inside);
 }
 
+// A block whose top is the base rectangle drawn in by `inset` on each side: a hipped roof, or
+// with a zero inset, a box.
+void AddHippedBlock(Mesh& m, Vector3 lo, Vector3 hi, Vector3 inset) {
+  const Vector3 c = (lo + hi) * 0.5f;
+  const Vector3 b[4] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}};
+  const Vector3 t[4] = {{lo.x + inset.x, lo.y + inset.y, hi.z}, {hi.x - inset.x, lo.y + inset.y, hi.z},
+                        {hi.x - inset.x, hi.y - inset.y, hi.z}, {lo.x + inset.x, hi.y - inset.y, hi.z}};
+  AddFace(m, {b[0], b[1], b[2], b[3]}, c);
+  AddFace(m, {t[0], t[1], t[2], t[3]}, c);
+  for (int i = 0; i < 4; ++i) AddFace(m, {b[i], b[(i + 1) % 4], t[(i + 1) % 4], t[i]}, c);
+}
+
 // A solid of closed shapes, their faces turned outwards.
 std::shared_ptr<Mesh> Build(void (*shape)(Mesh&)) {
   auto m = std::make_shared<Mesh>();
@@ -153,6 +165,54 @@ std::vector<GlobeModelPart> MakeModel(const std::string& name) {
                for (int i = 0; i < 5; ++i) AddBox(m, {xs[i] - 0.35f, ys[i] * 0.6f - 0.35f, 0}, {xs[i] + 0.35f, ys[i] * 0.6f + 0.35f, 1.7f});
              }),
              BRICK}};
+  if (name == "temple")
+    return {{Build([](Mesh& m) {
+               AddBox(m, {-2.3f, -1.2f, 0}, {2.3f, 1.2f, 0.3f});
+               for (int i = 0; i < 6; ++i)
+                 for (float y : {-0.95f, 0.95f}) AddFrustum(m, -1.9f + 0.76f * static_cast<float>(i), y, 0.3f, 2.0f, 0.19f, 0.16f, 6);
+               AddBox(m, {-2.2f, -1.15f, 2.0f}, {2.2f, 1.15f, 2.35f});
+             }),
+             WHITE},
+            {Build([](Mesh& m) {
+               const Vector3 inside(0, 0, 2.6f);
+               const Vector3 l0(-2.3f, -1.25f, 2.35f), l1(-2.3f, 1.25f, 2.35f), l2(-2.3f, 0, 2.95f);
+               const Vector3 r0(2.3f, -1.25f, 2.35f), r1(2.3f, 1.25f, 2.35f), r2(2.3f, 0, 2.95f);
+               AddFace(m, {l0, l1, l2}, inside);
+               AddFace(m, {r0, r1, r2}, inside);
+               AddFace(m, {l0, r0, r2, l2}, inside);
+               AddFace(m, {l1, r1, r2, l2}, inside);
+               AddFace(m, {l0, l1, r1, r0}, inside);
+             }),
+             STONE}};
+  if (name == "palace")
+    return {{Build([](Mesh& m) { AddBox(m, {-2.7f, -1.5f, 0}, {2.7f, 1.5f, 0.45f}); }), WHITE},
+            {Build([](Mesh& m) {
+               AddBox(m, {-2.0f, -0.9f, 0.45f}, {2.0f, 0.9f, 1.6f});
+               AddBox(m, {-1.3f, -0.55f, 2.25f}, {1.3f, 0.55f, 2.7f});
+             }),
+             RED},
+            {Build([](Mesh& m) {
+               AddHippedBlock(m, {-2.6f, -1.35f, 1.6f}, {2.6f, 1.35f, 2.25f}, {0.9f, 1.1f, 0});
+               AddHippedBlock(m, {-1.8f, -0.9f, 2.7f}, {1.8f, 0.9f, 3.3f}, {0.6f, 0.75f, 0});
+             }),
+             GOLD}};
+  if (name == "sails")
+    return {{Build([](Mesh& m) { AddBox(m, {-2.6f, -1.3f, 0}, {2.6f, 1.3f, 0.4f}); }), STONE},
+            {Build([](Mesh& m) {
+               // Three shells leaning the same way, each smaller than the one before.
+               const float xs[] = {-1.6f, -0.1f, 1.3f}, hs[] = {2.9f, 2.4f, 1.8f};
+               for (int i = 0; i < 3; ++i) {
+                 const float x = xs[i], s = hs[i] / 2.9f;
+                 const Vector3 a(x - 0.9f * s, -0.8f * s, 0.4f), b(x - 0.9f * s, 0.8f * s, 0.4f), c(x + 1.1f * s, 0, 0.4f);
+                 const Vector3 top(x - 0.6f * s, 0, 0.4f + hs[i]);
+                 const Vector3 inside = (a + b + c + top) * 0.25f;
+                 AddFace(m, {a, b, c}, inside);
+                 AddFace(m, {a, b, top}, inside);
+                 AddFace(m, {b, c, top}, inside);
+                 AddFace(m, {c, a, top}, inside);
+               }
+             }),
+             WHITE}};
   return {};
 }
 

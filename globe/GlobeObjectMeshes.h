@@ -17,8 +17,8 @@ struct GlobeModelPart {
 
 class GlobeObjectMeshes {
  public:
-  static constexpr const char* MODELS[] = {"tower",  "pyramid", "torii", "arch",  "dome",
-                                           "mountain", "bridge", "statue", "falls", "wall"};
+  static constexpr const char* MODELS[] = {"tower", "pyramid", "torii",  "arch",   "dome",  "mountain", "bridge",
+                                           "statue", "falls", "wall", "temple", "palace", "sails"};
 
   // The parts of a simple shape by its name; none for an unknown name.
   static const std::vector<GlobeModelPart>& Model(const std::string& name);

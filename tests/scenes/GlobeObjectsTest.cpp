@@ -103,6 +103,9 @@ TEST_F(GlobeObjectsTest, EveryPlacedObjectStandsInItsGroupNamedAndTagged) {
       EXPECT_NEAR(glm::length(object->GetTransform().Position()), 100, 0.01f) << p.defaultName;
       EXPECT_GT(glm::dot(object->GetTransform().Forward(), glm::normalize(object->GetTransform().Position())), 0.999f)
           << p.defaultName << " stands up from the surface";
+      if (!p.model.empty()) {
+        EXPECT_TRUE(object->GetTransform().FindChild("Model")) << p.defaultName << " stands beside its shape";
+      }
       if (k.named) {
         const auto* record = ServerControl::ServerInfoController::Instance()->ObjectsInfoList().Find(p.defaultName);
         const auto* label = object->GetComponentInChildren<TextMesh>(true);

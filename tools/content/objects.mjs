@@ -24,7 +24,7 @@ import { join } from "node:path";
 
 export const OBJECT_PACKAGES = ["@twemoji/svg@15.0.0", "openmoji@17.0.0", "jpeg-js@0.4.4"];
 export const LANGUAGES = ["EN", "RU", "DE", "FR", "IT", "ES", "PT", "TR", "CN", "JA", "KO", "DA", "PL", "NB", "AR"];
-export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", "bridge", "statue", "falls", "wall"];
+export const MODELS = ["tower", "pyramid", "torii", "arch", "dome", "mountain", "bridge", "statue", "falls", "wall", "temple", "palace", "sails"];
 
 // Per kind: the folder, the category identifier of the lists, where the object may stand, the
 // colour of its badges' rim, and whether it carries a Red List row.
