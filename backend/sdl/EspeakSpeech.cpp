@@ -54,7 +54,24 @@ const std::map<std::string, std::string>& Voices() {
   return VOICES;
 }
 
+// Where a voice misreads the numbers its language writes: how they are read instead.
+struct Numbers {
+  const char* locale;
+  bool inWords;
+};
+const std::map<std::string, Numbers>& NumberReadings() {
+  static const std::map<std::string, Numbers> READINGS{{"CN", {"zh", true}}, {"AR", {"ar", false}}};
+  return READINGS;
+}
+
 }  // namespace
+
+std::string EspeakSpeech::TextToSpeak(const std::string& text, const std::string& languageCode) {
+  const std::string spoken = engine::SpokenForms::Apply(text, languageCode);
+  const auto numbers = NumberReadings().find(languageCode);
+  if (numbers == NumberReadings().end()) return spoken;
+  return SpeechText::ReadNumbers(spoken, numbers->second.locale, numbers->second.inWords);
+}
 
 std::string EspeakSpeech::VoiceOf(const std::string& languageCode) {
   const auto found = Voices().find(languageCode);
@@ -159,7 +176,7 @@ bool EspeakSpeech::ReadsAsItsLanguage(const std::string& text, const std::string
 std::optional<bool> EspeakSpeech::Check(const std::string& text, const std::string& languageCode) {
   const std::string voice = VoiceOf(languageCode);
   if (!IsReady() || voice.empty()) return false;
-  const std::string letters = SpeechText::Clean(NonLatinLetters(engine::SpokenForms::Apply(text, languageCode)));
+  const std::string letters = SpeechText::Clean(NonLatinLetters(TextToSpeak(text, languageCode)));
   std::lock_guard lock(helperMutex_);
   if (helper_.pid < 0 && !StartHelper()) return std::nullopt;
   const char kind = Protocol::CHECK;
@@ -175,7 +192,7 @@ std::optional<bool> EspeakSpeech::Check(const std::string& text, const std::stri
 
 std::vector<std::int16_t> EspeakSpeech::Synthesize(const std::string& text, const std::string& languageCode,
                                                    float rate) {
-  return Voice(engine::SpokenForms::Apply(text, languageCode), languageCode, rate, [] { return true; });
+  return Voice(TextToSpeak(text, languageCode), languageCode, rate, [] { return true; });
 }
 
 std::vector<std::int16_t> EspeakSpeech::Voice(const std::string& text, const std::string& languageCode, float rate,
@@ -232,7 +249,7 @@ void EspeakSpeech::Speak(const std::string& text, const std::string& languageCod
   if (!HasVoice(languageCode) || text.empty()) return;
   {
     std::lock_guard lock(mutex_);
-    pending_ = Request{++lastId_, engine::SpokenForms::Apply(text, languageCode), languageCode, rate, volume};
+    pending_ = Request{++lastId_, TextToSpeak(text, languageCode), languageCode, rate, volume};
     wanted_ = lastId_;
     synthesizing_ = true;
   }

@@ -38,8 +38,8 @@ class EspeakSpeech {
   bool IsReady() const { return sampleRate_ > 0; }
   // Whether a voice reads the language's own words (a code of the lists: "EN", "CN", "NB", …).
   bool HasVoice(const std::string& languageCode) const;
-  // Starts reading the text in its spoken forms (engine::SpokenForms), stopping what was being
-  // read; returns at once. `rate` 1 is the voice's own speed, 0.5 half of it; `volume` 0–1.
+  // Starts reading the text as TextToSpeak gives it, stopping what was being read; returns at
+  // once. `rate` 1 is the voice's own speed, 0.5 half of it; `volume` 0–1.
   void Speak(const std::string& text, const std::string& languageCode, float rate, float volume);
   void Stop();
   bool IsSpeaking() const;
@@ -50,6 +50,9 @@ class EspeakSpeech {
   // helper failed on it.
   std::vector<std::int16_t> Synthesize(const std::string& text, const std::string& languageCode, float rate);
   int SampleRate() const { return sampleRate_; }
+  // The text as the language's voice is given it: in its spoken forms (engine::SpokenForms),
+  // with the numbers the voice would misread written as it reads them.
+  static std::string TextToSpeak(const std::string& text, const std::string& languageCode);
   // The espeak-ng voice of a language code, or empty.
   static std::string VoiceOf(const std::string& languageCode);
   // Whether the language's voice reads the words of the text written in scripts other than

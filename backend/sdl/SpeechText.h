@@ -15,4 +15,10 @@ constexpr std::size_t MAX_CHARACTERS = 10000;
 // script is set a space apart (espeak-ng 1.51 reads freed memory there).
 std::string Clean(std::string_view text);
 
+// The text with its numbers, written as the ICU locale writes them (grouped digits, a decimal
+// separator), without their group separators, or in the locale's words when `inWords`. The
+// voices of espeak-ng 1.51 read groups apart ("٤٣٬٠٠٠") and Mandarin reads ten thousand and more
+// wrongly ("12500" as 十二千五百).
+std::string ReadNumbers(std::string_view text, const char* locale, bool inWords);
+
 }  // namespace backend::SpeechText

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <espeak-ng/speak_lib.h>
 
@@ -8,7 +11,6 @@
 #include "backend/sdl/SpeechText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/audio/SpokenForms.h"
 #include "tests/harness/TempDir.h"
 
 namespace {
@@ -21,16 +23,27 @@ std::filesystem::path StandIn(const testing_support::TempDir& temp, const std::s
   return script;
 }
 
-// espeak-ng's phonemes of a text as the speech path gives it to the language's voice; empty
-// without voice data. In this process: the table's texts are known not to break it.
+// espeak-ng's phonemes of a text as the speech path gives it to the language's voice, traced
+// while it is synthesized (as espeak-ng -x does); empty without voice data. In this process:
+// the table's texts are known not to break it.
 std::string Phonemes(const std::string& text, const std::string& code) {
   static const bool ready = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT) > 0;
   if (!ready || espeak_SetVoiceByName(backend::EspeakSpeech::VoiceOf(code).c_str()) != EE_OK) return "";
-  const std::string given = backend::SpeechText::Clean(engine::SpokenForms::Apply(text, code));
+  espeak_SetSynthCallback([](short*, int, espeak_EVENT*) { return 0; });
+  const std::string given = backend::SpeechText::Clean(backend::EspeakSpeech::TextToSpeak(text, code));
+  char* traced = nullptr;
+  std::size_t size = 0;
+  FILE* trace = open_memstream(&traced, &size);
+  espeak_SetPhonemeTrace(espeakPHONEMES_SHOW, trace);
+  espeak_Synth(given.c_str(), given.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+  espeak_SetPhonemeTrace(0, nullptr);
+  std::fclose(trace);
   std::string phonemes;
-  for (const void* next = given.c_str(); next;)
-    if (const char* part = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0); part && *part)
-      phonemes += (phonemes.empty() ? "" : " ") + std::string(part);
+  std::istringstream lines(std::string(traced, size));
+  std::free(traced);
+  for (std::string line; std::getline(lines, line);)
+    if (const auto at = line.find_first_not_of(' '); at != std::string::npos)
+      phonemes += (phonemes.empty() ? "" : " ") + line.substr(at, line.find_last_not_of(' ') - at + 1);
   return phonemes;
 }
 
@@ -38,21 +51,21 @@ TEST(SpeechTest, PanelRowsAndFactsAreReadWithTheLanguagesOwnSounds) {
   const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
   engine::Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
   if (Phonemes("a", "EN").empty()) GTEST_SKIP() << "no espeak-ng voice data on this machine";
-  // Chinese in Mandarin syllables and tones, Japanese by its kana readings, Arabic with its
-  // vowels; never a switch to another voice ("(en)").
+  // Chinese in Mandarin syllables and tones, its numbers in words; Japanese by its kana
+  // readings; Arabic with its vowels and its numbers whole; never a switch to another voice.
   const struct {
     const char *code, *text, *phonemes;
   } ROWS[] = {
       {"CN", "法国的首都是巴黎",
-       "f'A214_| k'uo35_| t'@11_| s.'ou214_| t'ou55_| s.'i.51_| p'A11_| l'i35_|"},
+       "f'A21_| k'uo35_| t@33_| s.'ou21_| t'ou55_| s.'i.51_| pA11_| l'i35_|"},
       {"CN", "首都: 喀布尔",
-       "s.'ou214_| t'ou55_| kh'A55_| p'u51_| '@r214_|"},
+       "s.'ou21_| t'ou55_| kh'A55_| p'u51_| '@r214_|"},
       {"CN", "人口: 约4300万",
-       "z.'@35n_| kh'ou214_| 'yE55_| si[51_| tS;h'iE55n_|_| sa55np,ai214_|_| w'A51n_|"},
+       "z.'@35n_| kh'ou214_| 'yE55_| s'i[51_| tS;h'iE55n_| s'a55n_| p'ai21_| w'A51n_|"},
       {"CN", "最高点：诺沙克峰，7,492米",
-       "ts'uei51_| k'Au55_| t'iE214n_| n'uo51_| s.'A55_| kh'o-51_| f'@55N_| tS;hi55_| tS;h'iE55n_|_!_| s,i[51pai214_|_| tS;'iou21s.i.35_|,@r51_| m'i214_|"},
+       "ts'uei51_| k'Au55_| t'iE214n_| n'uo51_| s.'A55_| kh'o-51_| f'@55N_| tS;h'i55_| tS;h'iE55n_| s'i[51_| p'ai35_| tS;'iou21_| s.'i.35_| '@r51_| m'i214_|"},
       {"CN", "大熊猫吃竹子。",
-       "t'A51_| S;'y35N_| m'Au55_| ts.h'i.55_| ts.'u35_| ts'i[11_|"},
+       "t'A51_| S;'y35N_| m'Au55_| ts.h'i.55_| ts.'u35_| tsi[33_|"},
       {"JA", "首都: カブール",
        "s\\'uto kab'u:r`u"},
       {"JA", "人口: 約4300万",
@@ -63,14 +76,28 @@ TEST(SpeechTest, PanelRowsAndFactsAreReadWithTheLanguagesOwnSounds) {
        "j,anew,ap\\un,enoh,onoj,o:nak,atat_s\\'ide ,it_si_!C'aku m,amma,i:d_z\\o:n,ota,ir`ug,ahar`,ar`et,eim'asu"},
       {"JA", "実績を解除しました！",
        "d_z\\,issek,iok,aid_z\\,os\\imas\\'ita"},
+      {"CN", "肯尼亚在哪里？",
+       "kh'@21n_| n'i35_| j'iA51_| ts'ai51_| n'A35_| l'i214_|"},
+      {"CN", "差一点！你点的地方离它1,250公里。再试一次吧。",
+       "ts.h'A51_| j'i55_| t'iE214n_| n'i35_| t'iE21n_| t@44_| t@11_| f'a55N_| l'i35_| th'A55_| j'i55_| tS;h'iE55n_| '@r51_| p'ai35_| w'u21_| s.'i.35_| k'ong55_| l'i214_| ts'ai51_| s.'i.51_| j'i55_| tsh'i[51_| pA11_|"},
+      {"CN", "在埃及找到吉萨金字塔。",
+       "ts'ai51_| 'ai55_| tS;'i35_| ts.'Au21_| t'Au51_| tS;'i35_| s'A51_| tS;'i55n_| ts'i[51_| th'A214_|"},
+      {"CN", "人口: 约43,000,000",
+       "z.'@35n_| kh'ou214_| 'yE55_| s'i[51_| tS;h'iE55n_| s'a55n_| p'ai21_| w'A51n_|"},
+      {"CN", "离它12,500.5公里",
+       "l'i35_| th'A55_| j'i55_| w'A51n_| '@r51_| tS;h'iE55n_| w'u35_| p'ai35_| t'iE35n_| w'u21_| k'ong55_| l'i214_|"},
+      {"AR", "حالة الحفظ: مهدد بالانقراض (القائمة الحمراء للاتحاد الدولي لحفظ الطبيعة، 2021)",
+       "H'a:la ?alH'ifZ m'uhad:,ad bi,a:la:nq,iRa:dH_:_: ?alq'a:?im,a ?alH'amRa:? lla:tH,a:d ?add,uwal'i:j liH,ifZ ?at['abi:A,a ?alf'a:n wa w'a:Hidw,aAiSR'u:n"},
+      {"AR", "اقتربت! نقرتك على بعد ١٬٢٥٠ كم. حاول مرة أخرى.",
+       "?iqt'aRabt naqR'atuk,a A'ala: b'aAd ?'alf wam,i?at'a:nwa xams'u:n ki:l'u: mit,ar H'a:wal m'aRRa. ?'uxRa:"},
       {"AR", "العاصمة: كابول",
-       "?alA'a:s[-,ima ka:b,u:l"},
+       "?alA'a:s[-,ima ka:b'u:l"},
       {"AR", "السكان: حوالي 43 مليون",
        "?ass'uk:a:n H'awa:l,aj Tal'a:Taw,a?aRba'A-u:n m'ilju:n"},
       {"AR", "المساحة: حوالي 652,000 كم²",
        "?alm'asa:Ht H'awa:l,aj s'it:um,i?aw,a ?iTn'a:nwaxams'u:n ?'alf k'i:lu:m,itR m'uRab:,aA"},
       {"AR", "اللغات: الفارسية، البشتو",
-       "?alluQ,a:t ?alf,a:Ris'ijjah ?albaSt,u:"},
+       "?alluQ'a:t ?alf,a:Ris'ijjah ?albaSt'u:"},
       {"AR", "لا يوجد اتصال بالإنترنت",
        "l'a: j'u:dZad ,it:i's[-a.:l bil?'intiRn,it"},
       {"AR", "انقر على صورة على الكرة الأرضية لتتعرف عليها",
