@@ -2,8 +2,6 @@
 // miss and the end of a round, each checked by what it shows; set TERRELLA_SCREENSHOT_DIR to
 // keep and look at them.
 
-#include <stb/stb_image.h>
-
 #include <cstdlib>
 #include <functional>
 
@@ -14,12 +12,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "game/FindItGame.h"
-#include "globe/EarthRotationController.h"
 #include "globe/StaticRotation.h"
 #include "scenes/GlobeScene.h"
+#include "tests/backend/BrightShare.h"
 #include "tests/harness/EngineTest.h"
+#include "tests/scenes/TurnGlobe.h"
 
 using namespace engine;
+using testing_support::BrightShare;
 using FindIt::FindItGame;
 
 namespace {
@@ -53,29 +53,6 @@ class Player : public Component {
 };
 
 Vector3 PlaceOf(const std::string& name) { return FindObject(name)->GetTransform().Position(); }
-
-// Turns the globe so the place faces the camera.
-void Face(const std::string& name) {
-  const Vector3 d = glm::normalize(PlaceOf(name));
-  Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle(
-      {glm::degrees(std::asin(d.y)), -glm::degrees(std::atan2(d.x, -d.z)), 0});
-}
-
-// The share of light pixels in a rectangle (fractions of the picture, from the upper left).
-float BrightShare(const std::filesystem::path& file, float x0, float y0, float x1, float y1) {
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
-  if (!data) return 0;
-  long bright = 0, count = 0;
-  for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-    for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
-      const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
-      bright += (p[0] + p[1] + p[2]) / 3 > 100;
-      ++count;
-    }
-  stbi_image_free(data);
-  return count ? static_cast<float>(bright) / static_cast<float>(count) : 0;
-}
 
 class GameScreenshotTest : public testing_support::EngineTest {
  protected:
@@ -119,7 +96,7 @@ TEST_F(GameScreenshotTest, AQuestionARightAnswerAMissAndTheEndInThreeScripts) {
     Shoot("right-" + code, language, 50,
           [](FindItGame& game) {
             if (!game.IsAsking()) return;
-            Face(game.Round().Current());
+            testing_support::TurnGlobeToFace(PlaceOf(game.Round().Current()));
             game.TapAt(PlaceOf(game.Round().Current()), 60);
           },
           [](FindItGame& game) { EXPECT_TRUE(game.Round().Answers().at(0).right); });

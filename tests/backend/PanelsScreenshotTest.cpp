@@ -1,8 +1,6 @@
 // The information panels and the search panel as a user sees them, in several languages and
 // scripts, checked by what they show; set TERRELLA_SCREENSHOT_DIR to keep and look at them.
 
-#include <stb/stb_image.h>
-
 #include <cstdlib>
 #include <functional>
 
@@ -20,9 +18,11 @@
 #include "panels/SearchPanelController.h"
 #include "panels/SearchTypeController.h"
 #include "scenes/GlobeScene.h"
+#include "tests/backend/BrightShare.h"
 #include "tests/harness/EngineTest.h"
 
 using namespace engine;
+using testing_support::BrightShare;
 
 namespace {
 
@@ -45,23 +45,6 @@ class Director : public Component {
   std::function<void()> prepare_, check_;
   int frames_, frame_ = 0;
 };
-
-// The share of the picture's pixels inside a rectangle (fractions of the picture, from the
-// upper left) that are light, as text and pictures are on a dark panel.
-float BrightShare(const std::filesystem::path& file, float x0, float y0, float x1, float y1) {
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
-  if (!data) return 0;
-  long bright = 0, count = 0;
-  for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-    for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) {
-      const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
-      bright += (p[0] + p[1] + p[2]) / 3 > 100;
-      ++count;
-    }
-  stbi_image_free(data);
-  return count ? static_cast<float>(bright) / static_cast<float>(count) : 0;
-}
 
 UI::Search::SearchPanelView* Search(UI::Search::SearchType type, const std::string& query) {
   FindObjectOfType<SearchButton>(true)->ChangeSearchPanel(true);

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "globe/EarthRotationController.h"
 #include "globe/ZoomController.h"
 #include "panels/CountryInfoPanelController.h"
 #include "panels/ObjectInfoPanelController.h"
@@ -28,20 +27,16 @@
 #include "mechanics/PrefStoreSaveLoadHandler.h"
 #include "scenes/GlobeScene.h"
 #include "services/analytics/EventManager.h"
-#include "tests/harness/EngineTest.h"
+#include "tests/scenes/MainSceneTest.h"
+#include "tests/scenes/TurnGlobe.h"
 #include "ui/AbstractCanvasView.h"
 
 using namespace engine;
 
 namespace {
 
-class DiscoveriesTest : public testing_support::EngineTest {
+class DiscoveriesTest : public testing_support::MainSceneTest {
  protected:
-  ApplicationOptions Options() const override {
-    ApplicationOptions options = EngineTest::Options();
-    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
-    return options;
-  }
   void SetUp() override {
     EngineTest::SetUp();
     Start();
@@ -52,12 +47,7 @@ class DiscoveriesTest : public testing_support::EngineTest {
     counting = AnalyticsManager::EventManager::S().EventAnalytics.Connect([this](const std::string& name) {
       if (name == AchievementsListener::EVENT) ++reports;
     });
-    Screen::SetSize(width, height);
-    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-    SceneManager::LoadScene(0);
-    Step(2);
-    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
-    Step();
+    LoadMainScene(width, height);
   }
   void ShowLayer(ControllerLayers::TypeLayer layer) {
     FindObjectOfType<ControllerLayers>()->ChangeLayer(layer);
@@ -68,9 +58,7 @@ class DiscoveriesTest : public testing_support::EngineTest {
   void TapBadge(const char* name, bool quick) {
     SceneObject* object = FindObject(name);
     ASSERT_TRUE(object) << name;
-    const Vector3 d = glm::normalize(object->GetTransform().Position());
-    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle(
-        {glm::degrees(std::asin(d.y)), -glm::degrees(std::atan2(d.x, -d.z)), 0});
+    testing_support::TurnGlobeToFace(object->GetTransform().Position());
     Step(2);
     Transform* badge = object->GetTransform().FindChild("Marker")->FindChild("Badge");
     const Vector2 at(Camera::Main()->WorldToScreenPoint(badge->Position()));

@@ -18,57 +18,39 @@
 #include "content/GlobeObjectPlacement.h"
 #include "game/FindItGame.h"
 #include "globe/CountrySelector.h"
-#include "globe/EarthRotationController.h"
 #include "globe/StaticRotation.h"
 #include "panels/CountryInfoPanelController.h"
 #include "mechanics/Achievements.h"
 #include "mechanics/AchievementsListener.h"
 #include "scenes/GlobeScene.h"
 #include "services/analytics/EventManager.h"
-#include "tests/harness/EngineTest.h"
+#include "tests/scenes/MainSceneTest.h"
+#include "tests/scenes/TurnGlobe.h"
 
 using namespace engine;
 using FindIt::FindItGame;
 
 namespace {
 
-class FindItTest : public testing_support::EngineTest {
+class FindItTest : public testing_support::MainSceneTest {
  protected:
-  ApplicationOptions Options() const override {
-    ApplicationOptions options = EngineTest::Options();
-    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
-    return options;
-  }
   void SetUp() override {
     EngineTest::SetUp();
     counting = AnalyticsManager::EventManager::S().EventAnalytics.Connect([this](const std::string& name) {
       if (name.rfind("quiz.", 0) == 0) ++reports[name];
     });
-    Screen::SetSize(1280, 720);
-    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-    SceneManager::LoadScene(0);
-    Step(2);
-    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
-    Step();
+    LoadMainScene();
     game = FindObjectOfType<FindItGame>();
     countryNames = FindObject("CountryNames");
   }
   void Click(const char* object) {
     SceneObject* found = FindObject(object);
     ASSERT_TRUE(found && found->ActiveInHierarchy()) << object;
-    const Vector2 at = found->GetComponent<RectTransform>()->ScreenRect().Center();
-    MoveTo(at);
-    Step();
-    PressAt(at);
-    Step();
-    Release();
-    Step(2);
+    TapAt(found->GetComponent<RectTransform>()->ScreenRect().Center());
   }
   // Turns the globe so the place faces the camera; its screen point.
   Vector2 Face(const std::string& country) {
-    const Vector3 d = glm::normalize(FindObject(country)->GetTransform().Position());
-    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle(
-        {glm::degrees(std::asin(d.y)), -glm::degrees(std::atan2(d.x, -d.z)), 0});
+    testing_support::TurnGlobeToFace(FindObject(country)->GetTransform().Position());
     Step(2);
     return Vector2(Camera::Main()->WorldToScreenPoint(FindObject(country)->GetTransform().Position()));
   }

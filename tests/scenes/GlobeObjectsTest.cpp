@@ -23,7 +23,7 @@
 #include "globe/StaticRotation.h"
 #include "scenes/BuildList.h"
 #include "scenes/GlobeScene.h"
-#include "tests/harness/EngineTest.h"
+#include "tests/scenes/MainSceneTest.h"
 
 using namespace engine;
 
@@ -36,23 +36,13 @@ std::vector<GlobeObjectPlacement> Placements() {
   return GlobeObjectPlacement::Parse(text.str());
 }
 
-class GlobeObjectsTest : public testing_support::EngineTest {
+class GlobeObjectsTest : public testing_support::MainSceneTest {
  protected:
-  ApplicationOptions Options() const override {
-    ApplicationOptions options = EngineTest::Options();
-    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
-    return options;
-  }
   void SetUp() override {
     EngineTest::SetUp();
-    Screen::SetSize(1280, 720);
-    SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-    SceneManager::LoadScene(0);
-    Step(2);  // built, then started
-    FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(true);
+    LoadMainScene();
     // Every layer at once, once the layer buttons have started: these tests are about where the
     // objects stand, not which layer shows.
-    Step();
     for (const ControllerLayers::Layer& layer : FindObjectOfType<ControllerLayers>()->layers) layer.LayerObject->SetActive(true);
     auto& s = EarthDetail_ClickOnGlobe::S();
     selections.push_back(s.SelectGlobeObject.Connect([this](const std::string& n) { selected.push_back("sight " + n); }));
