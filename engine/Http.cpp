@@ -157,15 +157,6 @@ std::shared_ptr<HttpOperation> Http::Send(HttpRequest request) {
   return operation;
 }
 
-std::shared_ptr<HttpOperation> Http::Get(const std::string& url, double timeoutSeconds) {
-  return Send({"GET", url, "", {}, timeoutSeconds});
-}
-
-std::shared_ptr<HttpOperation> Http::Post(const std::string& url, std::string body,
-                                          std::map<std::string, std::string> headers, double timeoutSeconds) {
-  return Send({"POST", url, std::move(body), std::move(headers), timeoutSeconds});
-}
-
 void Http::Poll() {
   if (Started()) Started()->Poll();
 }

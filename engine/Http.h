@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/AsyncOperation.h"
 
@@ -46,9 +47,13 @@ namespace Http {
 constexpr std::size_t MAX_RESPONSE_BYTES = 16 * 1024 * 1024;
 
 std::shared_ptr<HttpOperation> Send(HttpRequest request);
-std::shared_ptr<HttpOperation> Get(const std::string& url, double timeoutSeconds = 0);
-std::shared_ptr<HttpOperation> Post(const std::string& url, std::string body,
-                                    std::map<std::string, std::string> headers, double timeoutSeconds = 0);
+inline std::shared_ptr<HttpOperation> Get(const std::string& url, double timeoutSeconds = 0) {
+  return Send({"GET", url, "", {}, timeoutSeconds});
+}
+inline std::shared_ptr<HttpOperation> Post(const std::string& url, std::string body,
+                                           std::map<std::string, std::string> headers, double timeoutSeconds = 0) {
+  return Send({"POST", url, std::move(body), std::move(headers), timeoutSeconds});
+}
 
 // Advances the transfers and completes the finished ones (called once per frame).
 void Poll();

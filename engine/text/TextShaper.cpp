@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <fontconfig/fontconfig.h>
 #include <hb-ft.h>
 #include <hb.h>
 #include <unicode/brkiter.h>
@@ -17,6 +16,7 @@
 #include "engine/Bidi.h"
 #include "engine/Culture.h"
 #include "engine/Log.h"
+#include "engine/text/FontFinder.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,7 @@ constexpr const char* FAMILIES[] = {"DejaVu Sans",     "Noto Naskh Arabic", "Wen
 // a run in one script keeps the other scripts' faces closed.
 struct Face {
   FontFace file;
-  FcCharSet* characters = nullptr;  // what fontconfig says the face covers; null: unknown
+  FontFinder::Coverage* characters = nullptr;  // what the finder says the face covers; null: unknown
   bool tried = false;               // opening was attempted
   FT_Face ft = nullptr;             // null until opened, or when it cannot be
   hb_font_t* hb = nullptr;
@@ -69,38 +69,6 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
-// Whether one of the font's family names is the family: fontconfig lists the name of the
-// locale's language first ("文泉驿微米黑" under a Chinese locale), the English one after it.
-bool HasFamilyName(FcPattern* font, const std::string& family) {
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(font, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-    if (SameName(reinterpret_cast<const char*>(name), family)) return true;
-  return false;
-}
-
-// The file, face index and characters fontconfig has for the family, when it has that family
-// itself (the character set is the caller's to destroy).
-bool FindFamily(const std::string& family, std::string& path, int& index, FcCharSet*& characters) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return false;
-  FcChar8* file = nullptr;
-  const bool ok = HasFamilyName(match, family) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-  if (ok) {
-    path = reinterpret_cast<const char*>(file);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-    FcCharSet* set = nullptr;
-    characters = FcPatternGetCharSet(match, FC_CHARSET, 0, &set) == FcResultMatch ? FcCharSetCopy(set) : nullptr;
-  }
-  FcPatternDestroy(match);
-  return ok;
-}
-
 bool Joins(char32_t c) {
   // Spaces and combining marks stay in the run of the character before them.
   const int8_t type = u_charType(static_cast<UChar32>(c));
@@ -111,22 +79,22 @@ bool Joins(char32_t c) {
 
 struct TextShaper::Impl {
   FT_Library ft = nullptr;
-  bool fontconfig = false;
+  bool finder = false;
   mutable std::vector<Face> faces;
   std::vector<FontFace> files;
   mutable std::unordered_map<std::string, std::shared_ptr<const Paragraph>> cache;
   mutable std::unique_ptr<icu::BreakIterator> lineBreaks;
 
   Impl() {
-    fontconfig = FcInit();
-    if (FT_Init_FreeType(&ft) != 0 || !fontconfig) {
-      Log::Error("fonts: FreeType or fontconfig cannot start; text is measured by a fixed rule and not drawn");
+    finder = FontFinder::Start();
+    if (FT_Init_FreeType(&ft) != 0 || !finder) {
+      Log::Error("fonts: FreeType or the font finder cannot start; text is measured by a fixed rule and not drawn");
       return;
     }
     for (const char* family : FAMILIES) Find(family);
     // The first face that opens gives the metrics of every line.
     while (!faces.empty() && !Opened(0)) {
-      if (faces.front().characters) FcCharSetDestroy(faces.front().characters);
+      FontFinder::Release(faces.front().characters);
       faces.erase(faces.begin());
       files.erase(files.begin());
     }
@@ -140,16 +108,16 @@ struct TextShaper::Impl {
     for (Face& f : faces) {
       if (f.hb) hb_font_destroy(f.hb);
       if (f.ft) FT_Done_Face(f.ft);
-      if (f.characters) FcCharSetDestroy(f.characters);
+      FontFinder::Release(f.characters);
     }
     if (ft) FT_Done_FreeType(ft);
-    if (fontconfig) FcFini();
+    if (finder) FontFinder::Stop();
   }
 
   void Find(const std::string& family) {
     Face face;
     face.file.family = family;
-    if (!FindFamily(family, face.file.file, face.file.index, face.characters)) {
+    if (!FontFinder::Find(family, face.file.file, face.file.index, face.characters)) {
       Log::Warning("fonts: family \"" + family + "\" not found");
       return;
     }
@@ -181,11 +149,11 @@ struct TextShaper::Impl {
     return true;
   }
 
-  // Whether the face has the character; fontconfig's set answers first, so a face of another
+  // Whether the face has the character; the finder's coverage answers first, so a face of another
   // script is not opened to be asked.
   bool Has(int i, char32_t c) const {
     const Face& face = faces[i];
-    if (face.characters && !FcCharSetHasChar(face.characters, c)) return false;
+    if (!FontFinder::MayHave(face.characters, c)) return false;
     return Opened(i) && FT_Get_Char_Index(face.ft, c) != 0;
   }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Text layout with the system's fonts, with or without a window: fontconfig finds the faces,
+// Text layout with the system's fonts, with or without a window: FontFinder finds the faces,
 // each character takes the first face that has it (Latin and Cyrillic, Arabic, Chinese and
 // Japanese, Korean, icons, emoji), HarfBuzz shapes the runs with FreeType's metrics and ICU
 // finds the line breaks. A face is opened when a character first needs it. The backend

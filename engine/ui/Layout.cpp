@@ -88,7 +88,7 @@ void Layout::Apply() {
     });
     work.roots.clear();
     for (const Step& step : work.steps)
-      if (Transform* root = &step.Of().GetTransform().Root(); std::ranges::find(work.roots, root) == work.roots.end())
+      if (Transform* root = &step.Of().GetTransform().Root(); std::find(work.roots.begin(), work.roots.end(), root) == work.roots.end())
         work.roots.push_back(root);
   }
   // A pass over what the last pass left unchanged would change nothing.
