@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run install test test-asan bench fuzz clean
+.PHONY: setup build run install test test-asan bench fuzz web test-web clean
 
 setup:
 	@bash scripts/setup.sh
@@ -45,6 +45,18 @@ fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The browser build in build/web/ (Debian's emscripten; the libraries from Debian's sources, built
+# once by scripts/web_deps.sh). Not part of make test.
+web: setup
+	@bash scripts/web_deps.sh
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# Loads build/web in Debian's headless Chromium (puppeteer-core from npm drives it) and checks
+# that the globe draws; the screenshot is build/web-check/globe.png.
+test-web: web
+	@bash scripts/web_check.sh
 
 clean:
 	rm -rf build

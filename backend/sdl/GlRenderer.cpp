@@ -204,7 +204,9 @@ void GlRenderer::Draw(const engine::DrawList& list) {
 
 void GlRenderer::DrawStars(const engine::DrawList& list) {
   glDisable(GL_DEPTH_TEST);
+#ifdef GL_PROGRAM_POINT_SIZE  // OpenGL ES (WebGL) always sizes points by the shader
   glEnable(GL_PROGRAM_POINT_SIZE);
+#endif
   glUseProgram(starProgram_.id);
   // The sky stands still behind the globe: the user turns the Earth, not the heavens, and a
   // turning globe then redraws only as fast as its surface moves.

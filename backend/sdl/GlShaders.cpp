@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -19,8 +20,22 @@ void Check(GLuint object, GLenum status, void (*get)(GLuint, GLenum, GLint*),
   engine::Log::Error(std::string("renderer: ") + what + ": " + log);
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 reads GLSL ES 3.00: the same shaders under its version line, with a precision for floats.
+std::string ForWebGl(const char* source) {
+  constexpr std::string_view DESKTOP = "#version 330 core";
+  std::string text(source);
+  if (text.starts_with(DESKTOP)) text.replace(0, DESKTOP.size(), "#version 300 es\nprecision highp float;");
+  return text;
+}
+#endif
+
 GLuint CompileStage(GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
+#ifdef __EMSCRIPTEN__
+  const std::string web = ForWebGl(source);
+  source = web.c_str();
+#endif
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader does not compile");

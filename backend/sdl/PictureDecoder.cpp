@@ -9,7 +9,9 @@
 namespace backend {
 namespace {
 
+#ifndef __EMSCRIPTEN__  // a page decodes on its main thread and has no worker's arena
 constexpr int LARGE_BLOCK_BYTES = 4 << 20;
+#endif
 
 DecodedPicture::Level HalfOf(const DecodedPicture::Level& from) {
   DecodedPicture::Level to;
@@ -70,6 +72,7 @@ void PictureDecoder::Request(const std::string& path) {
     std::lock_guard lock(mutex_);
     if (!pictures_.try_emplace(path).second) return;
     queue_.push_back(path);
+#ifndef __EMSCRIPTEN__
     if (!worker_.joinable()) {
       // NOTE: pixels freed into the worker's heap arena stay resident (glibc trims only the main
       // one), and by default a freed large block raises the size from which blocks are mapped
@@ -77,6 +80,7 @@ void PictureDecoder::Request(const std::string& path) {
       mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
       worker_ = std::thread([this] { Work(); });
     }
+#endif
   }
   changed_.notify_all();
 }
@@ -90,6 +94,12 @@ DecodedPicture PictureDecoder::Take(const std::string& path) {
   std::unique_lock lock(mutex_);
   const auto it = pictures_.find(path);
   if (it == pictures_.end()) return {};
+#ifdef __EMSCRIPTEN__
+  if (!it->second) {
+    std::erase(queue_, path);
+    it->second = DecodedPicture::Decode(root_ / path);
+  }
+#endif
   changed_.wait(lock, [&] { return it->second.has_value(); });
   DecodedPicture picture = std::move(*it->second);
   pictures_.erase(it);
@@ -98,6 +108,15 @@ DecodedPicture PictureDecoder::Take(const std::string& path) {
 
 std::optional<std::pair<std::string, DecodedPicture>> PictureDecoder::TakeReady() {
   std::lock_guard lock(mutex_);
+#ifdef __EMSCRIPTEN__
+  // A page has no threads here: the queue is decoded on the main thread, one picture a call.
+  if (!queue_.empty()) {
+    const std::string path = queue_.front();
+    queue_.pop_front();
+    pictures_.erase(path);
+    return std::pair{path, DecodedPicture::Decode(root_ / path)};
+  }
+#endif
   for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
     if (it->second) {
       std::pair<std::string, DecodedPicture> ready{it->first, std::move(*it->second)};

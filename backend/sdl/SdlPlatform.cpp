@@ -4,6 +4,9 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +17,11 @@
 #include <thread>
 
 #include "backend/sdl/Browser.h"
+#ifdef __EMSCRIPTEN__
+#include "backend/web/Voiceless.h"
+#else
 #include "backend/sdl/EspeakSpeech.h"
+#endif
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/SdlAudio.h"
 #include "engine/Frame.h"
@@ -23,6 +30,12 @@
 
 namespace backend {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+using Voice = Voiceless;
+#else
+using Voice = EspeakSpeech;
+#endif
 
 struct Window {
   SDL_Window* window = nullptr;
@@ -229,7 +242,7 @@ void Rest(bool headless, double seconds) {
 }
 
 // Plays the frame's speech requests, in order.
-void Speak(EspeakSpeech& speech, const std::vector<engine::SpeechRequest>& requests) {
+void Speak(Voice& speech, const std::vector<engine::SpeechRequest>& requests) {
   for (const engine::SpeechRequest& r : requests) {
     if (r.text.empty()) speech.Stop();
     else speech.Speak(r.text, r.language, r.rate, r.volume);
@@ -239,7 +252,7 @@ void Speak(EspeakSpeech& speech, const std::vector<engine::SpeechRequest>& reque
 // What the frame's output asks of the window, the sound, the voice and the browser; true when a
 // picture was shown.
 bool Carry(const engine::FrameOutput& out, SDL_Window* window, GlRenderer& renderer, SdlAudio* audio,
-           EspeakSpeech* speech, engine::FrameInput& input) {
+           Voice* speech, engine::FrameInput& input) {
   const bool drew = renderer.Render(out.picture, *out.faces, out.picturesAhead);
   if (audio) audio->Play(out.audio);
   if (speech) {
@@ -252,7 +265,7 @@ bool Carry(const engine::FrameOutput& out, SDL_Window* window, GlRenderer& rende
 }
 
 // What the sound, the voice and the renderer are still doing, for the next frame's input.
-void ReadBackend(engine::FrameInput& input, SdlAudio* audio, const EspeakSpeech* speech, const GlRenderer& renderer) {
+void ReadBackend(engine::FrameInput& input, SdlAudio* audio, const Voice* speech, const GlRenderer& renderer) {
   if (audio) audio->TakeFinished(input.finishedSources);
   input.speaking = speech && speech->IsSpeaking();
   input.sounding = (audio && audio->IsPlaying()) || input.speaking;
@@ -267,38 +280,55 @@ void Count(PlatformStats& stats, int frame, bool drew, PlatformStats::Clock::tim
   stats.picturesDecodedOnDemand = renderer.PicturesDecodedOnDemand();
 }
 
-int RunFrames(SDL_Window* window, const PlatformOptions& options, PlatformStats* stats) {
+// The engine's frames in a window: its renderer, sound, voice and loop, one pass at a time.
+struct Frames {
+  SDL_Window* window;
+  const PlatformOptions options;
+  PlatformStats* stats;
   engine::FrameInput input;
-  ReadSurface(window, input);
-  ListResolutions(window, input.displayModes);
-  GlRenderer renderer(options.assetsRoot);
-  // Without a window there is nobody to listen: headless runs stay silent.
-  std::unique_ptr<SdlAudio> audio = options.headless ? nullptr : std::make_unique<SdlAudio>(options.assetsRoot);
-  // Speech plays through the mixer, so only with a sound device; the engine's silent one serves otherwise.
-  std::unique_ptr<EspeakSpeech> speech;
-  if (audio && audio->IsOpen()) speech = std::make_unique<EspeakSpeech>();
-  if (speech && !speech->IsReady()) speech.reset();
-  engine::FrameLoopOptions loopOptions;
-  loopOptions.rests = options.frames < 0;
-  loopOptions.paced = !options.unpaced;
-  loopOptions.displayPaces = !options.headless;
-  if (speech) loopOptions.voices = [voice = speech.get()](const std::string& code) { return voice->HasVoice(code); };
-  engine::FrameLoop loop(std::move(loopOptions));
+  GlRenderer renderer;
+  std::unique_ptr<SdlAudio> audio;
+  std::unique_ptr<Voice> speech;
+  std::unique_ptr<engine::FrameLoop> loop;
+  PlatformStats::Clock::time_point begin = PlatformStats::Clock::now();
+  double notBefore = 0, restSeconds = 0;
+  int frame = 0, exitCode = 0;
 
-  using Clock = PlatformStats::Clock;
-  const auto begin = Clock::now();
-  auto at = [begin](double seconds) {
-    return begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  };
-  double notBefore = 0;
-  int exitCode = 0;
-  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    const auto passStart = Clock::now();
+  Frames(SDL_Window* w, const PlatformOptions& o, PlatformStats* s)
+      : window(w), options(o), stats(s), renderer(o.assetsRoot) {
+    ReadSurface(window, input);
+    ListResolutions(window, input.displayModes);
+    // Without a window there is nobody to listen: headless runs stay silent.
+    if (!options.headless) audio = std::make_unique<SdlAudio>(options.assetsRoot);
+    // Speech plays through the mixer, so only with a sound device; the engine's silent one serves otherwise.
+    if (audio && audio->IsOpen()) speech = MakeSpeech();
+    engine::FrameLoopOptions loopOptions;
+    loopOptions.rests = options.frames < 0;
+    loopOptions.paced = !options.unpaced;
+    loopOptions.displayPaces = !options.headless;
+    if (speech) loopOptions.voices = [voice = speech.get()](const std::string& code) { return voice->HasVoice(code); };
+    loop = std::make_unique<engine::FrameLoop>(std::move(loopOptions));
+  }
+
+  static std::unique_ptr<Voice> MakeSpeech() {
+    auto speech = std::make_unique<Voice>();
+    if (!speech->IsReady()) speech.reset();
+    return speech;
+  }
+
+  double Now() const { return std::chrono::duration<double>(PlatformStats::Clock::now() - begin).count(); }
+
+  // One frame: input in, its output carried out; false once the run is over. The frame waits
+  // until `notBefore` (the caller has rested already when `wait` is false).
+  bool Pass(bool wait) {
+    if (options.frames >= 0 && frame >= options.frames) return false;
+    const auto passStart = PlatformStats::Clock::now();
     Pump(window, input);
     ReadBackend(input, audio.get(), speech.get(), renderer);
-    std::this_thread::sleep_until(at(notBefore));
-    input.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-    const engine::FrameOutput& out = loop.Step(input);
+    if (wait) std::this_thread::sleep_until(begin + std::chrono::duration_cast<PlatformStats::Clock::duration>(
+                                                        std::chrono::duration<double>(notBefore)));
+    input.seconds = Now();
+    const engine::FrameOutput& out = loop->Step(input);
     input.exposed = false;
     const bool drew = Carry(out, window, renderer, audio.get(), speech.get(), input);
     if (drew) SDL_GL_SwapWindow(window);
@@ -308,15 +338,28 @@ int RunFrames(SDL_Window* window, const PlatformOptions& options, PlatformStats*
     if (drew && options.headless) glFinish();
     if (stats) Count(*stats, frame, drew, passStart, renderer);
     exitCode = out.exitCode;
-    if (out.quit) break;
-    if (out.restSeconds > 0) Rest(options.headless, out.restSeconds);
+    ++frame;
+    if (out.quit) return false;
+    restSeconds = out.restSeconds;
     notBefore = out.notBefore;
+    return true;
   }
-  if (options.screenshot.empty()) return exitCode;
-  const engine::FrameOutput& last = loop.Redraw();
-  renderer.Render(last.picture, *last.faces, last.picturesAhead);
-  const bool saved = renderer.SaveScreenshot(options.screenshot);
-  return saved || exitCode != 0 ? exitCode : 4;
+
+  // The screenshot after the last frame, when asked for; the run's exit code.
+  int Finish() {
+    if (options.screenshot.empty()) return exitCode;
+    const engine::FrameOutput& last = loop->Redraw();
+    renderer.Render(last.picture, *last.faces, last.picturesAhead);
+    const bool saved = renderer.SaveScreenshot(options.screenshot);
+    return saved || exitCode != 0 ? exitCode : 4;
+  }
+};
+
+int RunFrames(SDL_Window* window, const PlatformOptions& options, PlatformStats* stats) {
+  Frames frames(window, options, stats);
+  while (frames.Pass(true))
+    if (frames.restSeconds > 0) Rest(options.headless, frames.restSeconds);
+  return frames.Finish();
 }
 
 }  // namespace
@@ -334,18 +377,27 @@ void PlatformStats::CountFrame(bool drew, Clock::time_point start) {
   }
 }
 
-int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
+namespace {
+
+// The window and its GL context; false with a message when none can be made.
+bool OpenWindow(const PlatformOptions& options, Window& w) {
   // NOTE: the offscreen driver renders through EGL with no display; it must be chosen first.
   if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  Window w;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     engine::Log::Error(std::string("no window can be opened (") + SDL_GetError() +
                        "); on a machine without a display run with --headless");
-    return 3;
+    return false;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL 2: OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -356,11 +408,56 @@ int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
   if (w.window) w.context = SDL_GL_CreateContext(w.window);
   if (!w.window || !w.context) {
     engine::Log::Error(std::string("no OpenGL 3.3 window can be made: ") + SDL_GetError());
-    return 3;
+    return false;
   }
   SDL_GL_SetSwapInterval(options.headless ? 0 : 1);
   if (!options.headless) SDL_StartTextInput();
+  return true;
+}
+
+}  // namespace
+
+int RunWithWindow(const PlatformOptions& options, PlatformStats* stats) {
+  Window w;
+  if (!OpenWindow(options, w)) return 3;
   return RunFrames(w.window, options, stats);
 }
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+struct BrowserRun {
+  Window window;
+  std::unique_ptr<Frames> frames;
+  double restUntil = 0;
+};
+
+// The browser calls this once per display frame; a frame that may still rest, with no input
+// waiting, or must not begin yet, waits for a later call instead of blocking the page.
+void BrowserFrame(void* data) {
+  BrowserRun& run = *static_cast<BrowserRun*>(data);
+  Frames& frames = *run.frames;
+  const double now = frames.Now();
+  if (now < frames.notBefore) return;
+  const bool waiting = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  if (now < run.restUntil && !waiting) return;
+  if (!frames.Pass(false)) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  run.restUntil = frames.Now() + frames.restSeconds;
+}
+
+}  // namespace
+
+bool StartInBrowser(const PlatformOptions& options) {
+  // NOTE: kept for the page's life: the browser calls the frames after main has returned.
+  auto* run = new BrowserRun;
+  if (!OpenWindow(options, run->window)) return false;
+  run->frames = std::make_unique<Frames>(run->window.window, options, nullptr);
+  emscripten_set_main_loop_arg(&BrowserFrame, run, 0, 0);
+  return true;
+}
+#endif
 
 }  // namespace backend

@@ -44,4 +44,10 @@ struct PlatformStats {
 // the engine's frame loop allows, waking early for input.
 int RunWithWindow(const PlatformOptions& options, PlatformStats* stats = nullptr);
 
+#ifdef __EMSCRIPTEN__
+// Opens the page's canvas and hands the engine's frames to the browser's animation frames;
+// returns at once (false when no WebGL 2 context can be made).
+bool StartInBrowser(const PlatformOptions& options);
+#endif
+
 }  // namespace backend
