@@ -9,7 +9,7 @@ set(TERRELLA_WEB_FONTS
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf
   /usr/share/fonts/truetype/wqy/wqy-microhei.ttc /usr/share/fonts/truetype/nanum/NanumGothic.ttf
   /usr/share/fonts/opentype/font-awesome/FontAwesome.otf /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
-file(GLOB TERRELLA_ICU_DATA "${TERRELLA_WEB_DEPS}/share/icu/*/icudt*l.dat")
+file(GLOB TERRELLA_ICU_DATA "${TERRELLA_WEB_DEPS}/share/icu/trimmed/icudt*l.dat")
 list(GET TERRELLA_ICU_DATA 0 TERRELLA_ICU_DATA)
 get_filename_component(icu_name "${TERRELLA_ICU_DATA}" NAME)
 set(packed "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

@@ -168,10 +168,20 @@ build_icu() {
   find "$PREFIX/share/icu" -name "icudt*.dat" | grep -q . || { echo "web-deps: no ICU data archive" >&2; exit 1; }
 }
 
+# The program's ICU data: the names of currencies, languages, regions, units and zones, the
+# spelled-out numbers and the transliterators, which it never asks for, are left out (30 → 17 MB).
+build_icu_data() {
+  local native=$DEPS/build/icu-native full out=$PREFIX/share/icu/trimmed
+  full=$(find "$PREFIX/share/icu" -path "*/trimmed" -prune -o -name "icudt*l.dat" -print | head -1)
+  mkdir -p "$out"
+  LD_LIBRARY_PATH=$native/lib "$native/bin/icupkg" -l "$full" | grep -E '^(curr|lang|region|unit|rbnf|translit|zone)/' >"$out/left-out.txt"
+  LD_LIBRARY_PATH=$native/lib "$native/bin/icupkg" -r "$out/left-out.txt" "$full" "$out/$(basename "$full")"
+}
+
 install_packages
 mkdir -p "$DEPS"
 start=$(date +%s)
-for lib in headers sdl2 sdl2_mixer sqlite fribidi pugixml freetype harfbuzz icu; do
+for lib in headers sdl2 sdl2_mixer sqlite fribidi pugixml freetype harfbuzz icu icu_data; do
   step "$lib"
 done
 echo "web-deps: ready in $PREFIX ($(( $(date +%s) - start )) s)"
