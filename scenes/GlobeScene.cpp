@@ -28,6 +28,7 @@
 #include "globe/NightmodeButton.h"
 #include "globe/NightmodeSceneLightningController.h"
 #include "globe/StaticRotation.h"
+#include "globe/TimeBarInput.h"
 #include "globe/SurfaceDetail.h"
 #include "globe/ZoomButton.h"
 #include "globe/ZoomController.h"
@@ -184,8 +185,14 @@ void BuildZoom(SceneObject& canvas, World& w) {
   auraScale->sizeUnit = EARTH_RADIUS * 1.18f;  // the smallest aura still shows round the globe
 }
 
-void BuildTimeOfDay(SceneObject& canvas) {
+void BuildTimeOfDay(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model) {
+  // The bar and a band round it take presses and drags: they turn the globe to that time of day.
+  engine::RectTransform* touch = ui::CreateElement("TimeBarTouch", canvas, {0.2f, 0}, {0.8f, 0}, {-8, 16}, {8, 50});
+  ui::AddImage(touch->Owner(), {0, 0, 0, 0});
+  auto* input = touch->Owner().AddComponent<Earth::Rotation::TimeBarInput>();
+  input->earthRotationModel = model;
   engine::RectTransform* bar = ui::CreateElement("TimeOfDay", canvas, {0.2f, 0}, {0.8f, 0}, {0, 28}, {0, 40});
+  input->bar = bar;
   ui::AddImage(bar->Owner(), ui::TRACK_COLOR)->raycastTarget = false;
   engine::RectTransform* fillRect = ui::CreateFill("Fill", bar->Owner());
   auto* fill = ui::AddImage(fillRect->Owner(), {1, 0.8f, 0.35f, 1});
@@ -331,7 +338,7 @@ void BuildGlobeMainScene() {
   canvas->referenceResolution = {1280, 720};
   BuildCatcher(canvas->Owner(), world);
   BuildZoom(canvas->Owner(), world);
-  BuildTimeOfDay(canvas->Owner());
+  BuildTimeOfDay(canvas->Owner(), world.model);
   BuildButtons(canvas->Owner(), world);
   AbstractCanvasView* settings = BuildSettingsPanel(canvas->Owner(), world.model);
   const PanelLinks panels = BuildPanels(canvas->Owner(), *world.catcher, *world.earth, world.countries);

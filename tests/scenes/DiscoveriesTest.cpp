@@ -275,6 +275,23 @@ TEST_F(DiscoveriesTest, OneDrawerOrPanelAtATimeOnEachSideAndNoBannerOverAPanel) 
   EXPECT_TRUE(shown("TipHolder")) << "back once nothing is open";
 }
 
+TEST_F(DiscoveriesTest, APressOrADragOnTheTimeBarTurnsTheGlobeToThatTimeOfDay) {
+  const Rect bar = FindObject("TimeOfDay")->GetComponent<RectTransform>()->ScreenRect();
+  auto* controller = Earth::Rotation::EarthRotationController::Instance();
+  const Vector2 at{bar.x + bar.width * 0.75f, bar.Center().y};
+  MoveTo(at);
+  Step();
+  PressAt(at);
+  Step(2);
+  EXPECT_NEAR(controller->RotationAngle().y, 270, 0.5f) << "a press at three quarters is 6 in the evening";
+  MoveTo({bar.x + bar.width * 0.25f, bar.Center().y});
+  Step(2);
+  EXPECT_NEAR(controller->RotationAngle().y, 90, 0.5f) << "dragged back to 6 in the morning";
+  Release();
+  Step(2);
+  EXPECT_NEAR(controller->RotationAngle().y, 90, 0.5f) << "and left there";
+}
+
 class JapaneseDiscoveriesTest : public DiscoveriesTest {
  protected:
   ApplicationOptions Options() const override {
