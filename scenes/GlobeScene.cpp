@@ -186,14 +186,12 @@ void BuildZoom(SceneObject& canvas, World& w) {
 }
 
 void BuildTimeOfDay(SceneObject& canvas, engine::Ref<Earth::Rotation::EarthRotationModel> model) {
-  // The bar and a band round it take presses and drags: they turn the globe to that time of day.
-  engine::RectTransform* touch = ui::CreateElement("TimeBarTouch", canvas, {0.2f, 0}, {0.8f, 0}, {-8, 16}, {8, 50});
-  ui::AddImage(touch->Owner(), {0, 0, 0, 0});
-  auto* input = touch->Owner().AddComponent<Earth::Rotation::TimeBarInput>();
-  input->earthRotationModel = model;
   engine::RectTransform* bar = ui::CreateElement("TimeOfDay", canvas, {0.2f, 0}, {0.8f, 0}, {0, 28}, {0, 40});
+  ui::AddImage(bar->Owner(), ui::TRACK_COLOR);
+  // A press or a drag on the bar turns the globe to that time of day.
+  auto* input = bar->Owner().AddComponent<Earth::Rotation::TimeBarInput>();
+  input->earthRotationModel = model;
   input->bar = bar;
-  ui::AddImage(bar->Owner(), ui::TRACK_COLOR)->raycastTarget = false;
   engine::RectTransform* fillRect = ui::CreateFill("Fill", bar->Owner());
   auto* fill = ui::AddImage(fillRect->Owner(), {1, 0.8f, 0.35f, 1});
   fill->type = engine::ImageType::Filled;
