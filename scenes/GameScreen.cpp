@@ -37,6 +37,8 @@ std::string LanguageCode() {
   return words ? words->CurrentLanguage() : "EN";
 }
 
+bool RightToLeft() { return LanguageCode() == "AR"; }
+
 engine::Text* AddLine(SceneObject& parent, const std::string& name, float top, float bottom, float size,
                       engine::Vector4 color = {1, 1, 1, 1}) {
   engine::RectTransform* line = ui::CreateElement(name, parent, {0, 1}, {1, 1}, {16, bottom}, {-16, top});
@@ -53,7 +55,9 @@ void AddOptions(SceneObject& menu, float top, float width, const std::vector<std
   for (std::size_t i = 0; i < options.size(); ++i) {
     const std::size_t inRow = std::min(perRow, options.size() - i / perRow * perRow);
     const float total = static_cast<float>(inRow) * (width + OPTION_GAP) - OPTION_GAP;
-    const float left = -total / 2 + static_cast<float>(i % perRow) * (width + OPTION_GAP);
+    // A right-to-left language reads the row from the right.
+    const float fromStart = -total / 2 + static_cast<float>(i % perRow) * (width + OPTION_GAP);
+    const float left = RightToLeft() ? -fromStart - width : fromStart;
     const float rowTop = top - static_cast<float>(i / perRow) * (OPTION_HEIGHT + 6);
     engine::Button* button = ui::CreateButton(options[i].first, menu, {0.5f, 1}, {left, rowTop - OPTION_HEIGHT},
                                               {left + width, rowTop}, options[i].second);
@@ -81,7 +85,7 @@ AbstractCanvasView* AddView(SceneObject& canvas, const std::string& name, Vector
 
 // What to find, where and how hard, and the button that starts the round.
 AbstractCanvasView* BuildMenu(SceneObject& canvas, engine::Ref<FindItGame> game, const FindIt::QuizAsset& asset) {
-  AbstractCanvasView* menu = AddView(canvas, "FindItMenu", {0.5f, 0.5f}, {-340, -210}, {340, 210});
+  AbstractCanvasView* menu = AddView(canvas, "FindItMenu", {0.5f, 0.5f}, {-340, -186}, {340, 234});  // clear of the tip banner
   menu->closeOnPressOutside = true;
   SceneObject& frame = menu->Owner();
   AddLine(frame, "Title", -10, -48, 26, ui::ACCENT_COLOR)->text = Word("findit_button");
@@ -131,7 +135,8 @@ void BuildChoices(SceneObject& bar, FindItGame& game) {
   engine::RectTransform* row = ui::CreateElement("FindItChoices", bar, {0.5f, 0}, {0.5f, 0}, {-300, -112}, {300, -8});
   engine::Ref<FindItGame> playing(&game);
   for (int i = 0; i < FindItGame::CHOICES; ++i) {
-    const float left = -300 + static_cast<float>(i) * 152;
+    const float fromStart = -300 + static_cast<float>(i) * 152;
+    const float left = RightToLeft() ? -fromStart - 144 : fromStart;
     engine::RectTransform* choice =
         ui::CreateElement("Choice" + std::to_string(i + 1), row->Owner(), {0.5f, 1}, {0.5f, 1}, {left, -104}, {left + 144, 0});
     ui::AddImage(choice->Owner(), ui::PANEL_COLOR);

@@ -241,3 +241,29 @@ TEST_F(FindItTest, ARoundEveryLayerAndACountryOnEveryContinentUnlockTheirAchieve
 }
 
 }  // namespace
+
+namespace {
+
+class ArabicFindItTest : public FindItTest {
+ protected:
+  ApplicationOptions Options() const override {
+    ApplicationOptions options = FindItTest::Options();
+    options.language = "Arabic";
+    return options;
+  }
+  float Left(const char* object) { return FindObject(object)->GetComponent<RectTransform>()->ScreenRect().x; }
+};
+
+TEST_F(ArabicFindItTest, TheMenuAndTheFlagsReadFromTheRight) {
+  Click("FindItButton");
+  EXPECT_GT(Left("FindCountries"), Left("FindFlags"));
+  EXPECT_GT(Left("FindWorld"), Left("FindIn002"));
+  EXPECT_GT(Left("FindEasy"), Left("FindHard"));
+  Click("FindFlags");
+  Click("FindItPlay");
+  ASSERT_TRUE(game->IsAsking());
+  EXPECT_EQ(Shown("Question").rfind("ابحث عن العلم", 0), 0u) << Shown("Question");
+  EXPECT_GT(Left("Choice1"), Left("Choice4"));
+}
+
+}  // namespace
