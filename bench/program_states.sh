@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # Whole-program figures: runs each given terrella binary for a fixed time in each state
-# (spinning, paused, dragging) at 1280x720, pinned to 5 and then 2 CPUs, and prints a table of
-# CPU seconds per 10 s, frames drawn, fps, frame times, memory and start-up times.
+# (spinning, paused, resting, dragging) at 1280x720, pinned to 5 and then 2 CPUs, and prints a
+# table of CPU seconds per 10 s, frames drawn, fps, frame times, memory and start-up times.
 #
-# usage: bench/program_states.sh [--seconds S] [--cpus "5 2"] [--states "spinning paused dragging"]
+# usage: bench/program_states.sh [--seconds S] [--cpus "5 2"]
+#                                [--states "spinning paused resting dragging"]
 #                                [--repeat N] BINARY [BINARY...]
 #
 # A real window under Xvfb when Xvfb is installed (scripts/setup.sh --bench installs it), else
 # headless. A binary with --stats reports its own figures and drives its states itself
-# (--bench-state). One without (an older build) is measured from outside: CPU from /proc, paused
-# and dragging through xdotool, which needs the X server. With several binaries the runs
-# interleave, so that they share the machine's state. LP_NUM_THREADS is left to the driver's
-# default (llvmpipe: one thread per CPU it sees).
+# (--bench-state; one that lacks a state is measured from outside in it). One without (an
+# older build) is measured from outside: CPU from /proc, paused, resting and dragging through
+# xdotool, which needs the X server. Resting is paused and left alone until the decorative motion
+# rests (20 s after the press), then measured. With several binaries the runs interleave, so that
+# they share the machine's state. LP_NUM_THREADS is left to the driver's default (llvmpipe: one
+# thread per CPU it sees).
 set -euo pipefail
 
 seconds=10
 cpu_counts="5 2"
-states="spinning paused dragging"
+states="spinning paused resting dragging"
 repeat=1
 binaries=()
 while [[ $# -gt 0 ]]; do
@@ -25,7 +28,7 @@ while [[ $# -gt 0 ]]; do
     --cpus) cpu_counts="$2"; shift 2 ;;
     --repeat) repeat="$2"; shift 2 ;;
     --states) states="$2"; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) binaries+=("$1"); shift ;;
   esac
 done
@@ -130,12 +133,13 @@ run_from_outside() {
   pid=$!
   mapped=$(window_mapped_ms "$start" "$pid")
   sleep $(echo "4 - ($(now_ms) - $start) / 1000" | bc -l)
-  if [[ "$state" == paused ]]; then
+  if [[ "$state" == paused || "$state" == resting ]]; then
     xdotool mousemove 640 360 key space
   elif [[ "$state" == dragging ]]; then
     xdotool mousemove 700 360 mousedown 1
   fi
   sleep 0.5
+  [[ "$state" == resting ]] && sleep 21
   local ticks0 ticks1 t0 t1
   ticks0=$(cpu_ticks "$pid")
   t0=$(now_ms)
@@ -164,7 +168,8 @@ for cpus in $cpu_counts; do
       for ((i = 0; i < ${#binaries[@]}; ++i)); do
         bin=${binaries[i]}
         bin_label="[$((i + 1))]"
-        if "$bin" --help 2>/dev/null | grep -q -- '--stats'; then
+        help=$("$bin" --help 2>/dev/null || true)
+        if grep -q -- '--stats' <<<"$help" && { [[ "$state" != resting ]] || grep -q resting <<<"$help"; }; then
           run_with_stats "$bin" "$state" "$cpus" "$work/out" >>"$rows"
         else
           run_from_outside "$bin" "$state" "$cpus" >>"$rows"

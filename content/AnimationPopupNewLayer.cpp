@@ -8,16 +8,32 @@ void AnimationPopupNewLayer::OnStart() {
   if (buttonChangeLayer) Listen(buttonChangeLayer->onChangeLayer, [this](bool status) { ControlRoutine(status); });
 }
 
+void AnimationPopupNewLayer::OnEnable() {
+  if (!resume_) return;
+  routine_ = StartRoutine(Pulse(*resume_));
+  resume_.reset();
+}
+
+void AnimationPopupNewLayer::OnDisable() {
+  if (IsRoutineRunning(routine_)) resume_ = shown_ ? START_DELAY : delay;
+  StopRoutine(routine_);
+  Rest();
+}
+
 void AnimationPopupNewLayer::ControlRoutine(bool status) {
   if (status) {
     StopRoutine(routine_);
+    resume_.reset();
     Rest();
+  } else if (!IsActiveAndEnabled()) {
+    if (!resume_) resume_ = delay;
   } else if (!IsRoutineRunning(routine_)) {
     routine_ = StartRoutine(Pulse(delay));
   }
 }
 
 void AnimationPopupNewLayer::Rest() {
+  shown_ = false;
   ApplyScale(1);
   if (imageBackground) imageBackground->Owner().SetActive(false);
 }
@@ -33,6 +49,7 @@ engine::Routine AnimationPopupNewLayer::Pulse(float startDelay) {
   co_await engine::Seconds(startDelay);
   if (buttonChangeLayer) buttonChangeLayer->ChangeImage(true);
   if (imageBackground) imageBackground->Owner().SetActive(true);
+  shown_ = true;
   float scale = 1;
   float step = STEP;
   while (IsActiveAndEnabled()) {

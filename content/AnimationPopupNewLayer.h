@@ -1,6 +1,9 @@
 #pragma once
 // Makes a layer button pulse, with a glow behind it, until its layer is chosen; the pulse comes
-// back `delay` seconds after the layer is left.
+// back `delay` seconds after the layer is left. Disabled (as an idle rest does), the button
+// stands still at its size, without the glow; enabled again, the pulse goes on.
+
+#include <optional>
 
 #include "content/ButtonChangeLayer.h"
 #include "engine/Component.h"
@@ -23,6 +26,8 @@ class AnimationPopupNewLayer : public engine::Component {
 
  protected:
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   static constexpr float START_DELAY = 0.01f;
@@ -32,4 +37,6 @@ class AnimationPopupNewLayer : public engine::Component {
   void Rest();
   void ApplyScale(float scale);
   engine::RoutineId routine_ = 0;
+  bool shown_ = false;           // the pulse is under way, past its delay
+  std::optional<float> resume_;  // the delay of the pulse to go on with once enabled
 };

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Time.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct InputState {
   int primaryFinger = -1;
   std::set<int> keysHeld, keysDown;
   std::string text, composition;
+  double lastInput = 0;  // real seconds since start-up
 };
 
 InputState& S() {
@@ -96,6 +98,8 @@ bool IsKeyHeld(Key key) { return S().keysHeld.contains(static_cast<int>(key)); }
 bool KeyWentDown(Key key) { return S().keysDown.contains(static_cast<int>(key)); }
 const std::string& TextEntered() { return S().text; }
 const std::string& CompositionText() { return S().composition; }
+double SecondsSinceInput() { return Time::RealSinceStartup() - S().lastInput; }
+bool IsIdle() { return SecondsSinceInput() >= IDLE_SECONDS; }
 
 void QueueButton(int button, bool down) { S().queue.push_back(ButtonEvent{button, down}); }
 void QueuePointer(Vector2 position) { S().queue.push_back(PointerEvent{position}); }
@@ -124,6 +128,7 @@ void detail::InputBeginFrame() {
   std::vector<RawEvent> queue = std::move(s.queue);
   s.queue.clear();
   for (RawEvent& raw : queue) {
+    if (!std::holds_alternative<PointerEvent>(raw)) s.lastInput = Time::RealSinceStartup();
     if (auto* e = std::get_if<ButtonEvent>(&raw)) {
       Press(s, e->button, e->down);
       s.pointerFromTouch = false;

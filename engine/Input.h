@@ -26,6 +26,8 @@ struct Touch {
 namespace Input {
 
 constexpr int MAX_BUTTONS = 3;
+// Without a press, key, wheel, touch or text this long, the program is left alone.
+constexpr double IDLE_SECONDS = 20;
 
 bool IsButtonHeld(int button);
 bool ButtonWentDown(int button);
@@ -43,6 +45,11 @@ bool KeyWentDown(Key key);
 const std::string& TextEntered();
 // Input-method text being composed, not yet committed.
 const std::string& CompositionText();
+// Real seconds since the last press, key, wheel, touch or text of this run (or its start);
+// a pointer only moving does not count.
+double SecondsSinceInput();
+// No input for IDLE_SECONDS: decorative motion may rest.
+bool IsIdle();
 
 // --- feeding (backend and tests)
 void QueueButton(int button, bool down);

@@ -6,6 +6,7 @@
 #include "app/CustomSceneManager.h"
 #include "backend/sdl/SyntheticInput.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Screen.h"
 
 namespace program {
@@ -41,11 +42,16 @@ void BenchRun::OnFrame() {
   }
   const double sinceInput = Since(*inputStart_);
   Drive(sinceInput);
-  if (!begin_ && sinceInput >= LEAD_SECONDS) begin_ = StatsMark::Begin(stats_);
+  if (!begin_ && sinceInput >= LeadSeconds()) begin_ = StatsMark::Begin(stats_);
   if (begin_ && Since(begin_->at) >= seconds_) {
     end_ = StatsMark::End(stats_);
     engine::Application::Quit(0);
   }
+}
+
+// Resting is measured once the idle rest has begun.
+double BenchRun::LeadSeconds() const {
+  return state_ == BenchState::Resting ? engine::Input::IDLE_SECONDS + 2 * LEAD_SECONDS : LEAD_SECONDS;
 }
 
 // Pushes this frame's input of the state; the drag's point goes round the window's centre.
@@ -56,6 +62,7 @@ void BenchRun::Drive(double sinceInput) {
   const int y = centreY + static_cast<int>(std::lround(DRAG_RADIUS * std::sin(angle)));
   switch (state_) {
     case BenchState::Paused:
+    case BenchState::Resting:
       if (!pressed_) backend::SyntheticInput::PushKey(engine::Key::Space, true);
       else if (!released_) backend::SyntheticInput::PushKey(engine::Key::Space, false);
       break;

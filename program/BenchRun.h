@@ -1,7 +1,8 @@
 #pragma once
 // Holds the running program in one state for a fixed time once the globe is up, then ends it:
-// spinning (as it starts), paused (a Space press, as a user pauses the spin) or dragging (a
-// steady circular drag over the globe). The input is pushed as window-system events.
+// spinning (as it starts), paused (a Space press, as a user pauses the spin), resting (paused
+// and left alone until its decorations rest) or dragging (a steady circular drag over the
+// globe). The input is pushed as window-system events.
 //
 //   globe scene loaded, settle, the state's input begins, lead, held `seconds`, quit
 
@@ -24,6 +25,7 @@ class BenchRun {
  private:
   using Clock = backend::PlatformStats::Clock;
   void OnFrame();
+  double LeadSeconds() const;
   void Drive(double sinceInput);
 
   BenchState state_;

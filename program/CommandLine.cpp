@@ -18,7 +18,7 @@ bool ParseSeconds(const std::string& text, double& value) {
 }
 
 std::optional<BenchState> ParseBenchState(const std::string& text) {
-  for (BenchState state : {BenchState::Spinning, BenchState::Paused, BenchState::Dragging})
+  for (BenchState state : {BenchState::Spinning, BenchState::Paused, BenchState::Resting, BenchState::Dragging})
     if (text == BenchStateName(state)) return state;
   return std::nullopt;
 }
@@ -50,6 +50,7 @@ const char* BenchStateName(BenchState state) {
   switch (state) {
     case BenchState::Spinning: return "spinning";
     case BenchState::Paused: return "paused";
+    case BenchState::Resting: return "resting";
     case BenchState::Dragging: return "dragging";
     case BenchState::None: break;
   }
@@ -80,7 +81,8 @@ const char* Help() {
          "  --help             this text\n"
          "  --version          the program's version\n\n"
          "benchmarking:\n"
-         "  --bench-state STATE  once the globe is up, hold it spinning, paused (as Space does) or\n"
+         "  --bench-state STATE  once the globe is up, hold it spinning, paused (as Space does),\n"
+         "                       resting (paused and left alone until its decorations rest) or\n"
          "                       dragging (a scripted circular drag), then end; --stats then covers\n"
          "                       that time only\n"
          "  --bench-seconds S    how long to hold the state, default 10\n\n"
@@ -131,7 +133,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(text)) return std::nullopt;
       const auto state = ParseBenchState(text);
       if (!state) {
-        error = "--bench-state takes spinning, paused or dragging";
+        error = "--bench-state takes spinning, paused, resting or dragging";
         return std::nullopt;
       }
       line.benchState = *state;

@@ -8,7 +8,7 @@
 namespace program {
 
 // A state the program holds for a fixed time once the globe is up, for benchmarks.
-enum class BenchState { None, Spinning, Paused, Dragging };
+enum class BenchState { None, Spinning, Paused, Resting, Dragging };
 
 struct CommandLine {
   std::string language;      // --language NAME
@@ -29,7 +29,7 @@ struct CommandLine {
 
 // The options, or nothing with `error` telling what is wrong.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
-// "spinning", "paused", "dragging"; "none".
+// "spinning", "paused", "resting", "dragging"; "none".
 const char* BenchStateName(BenchState state);
 // The short usage line, and the whole help: every option and the controls.
 const char* Usage();

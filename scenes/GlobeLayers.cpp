@@ -12,6 +12,7 @@
 #include "content/SightsObjectsCheckbox.h"
 #include "content/TextButtonLayer.h"
 #include "content/TextPopupNewLayer.h"
+#include "engine/IdleRest.h"
 #include "engine/Transform.h"
 #include "localization/UILocalize.h"
 #include "scenes/LocalizedLabel.h"
@@ -119,6 +120,7 @@ Row BuildRow(SceneObject& canvas, ControllerLayers& controller, const PanelLinks
   pulse->buttonLayerRectTransform = row.animals;
   pulse->imageBackground = glowImage;
   pulse->maxScale = 1.08f;  // the row's buttons stand close together
+  rowRect->Owner().AddComponent<engine::IdleRest>()->motions = {pulse};
   return row;
 }
 

@@ -4,6 +4,7 @@
 #include "content/GlobeObjectNameLabel.h"
 #include "content/GlobeObjectPlacement.h"
 #include "engine/Collider.h"
+#include "engine/IdleRest.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/MeshRenderer.h"
@@ -147,7 +148,9 @@ SceneObject* BuildObjectSelection() {
   SceneObject* ring = SceneObject::Create("Ring", &marker->GetTransform());
   ring->GetTransform().SetLocalPosition({0, 0, PIN_HEIGHT + BADGE_RADIUS});
   ring->GetTransform().SetLocalScale(Vector3(BADGE_RADIUS * 3.4f));
-  ring->AddComponent<Earth::Rotation::RotationObject>()->vectorRotation = {0, 0, 40};
+  auto* turn = ring->AddComponent<Earth::Rotation::RotationObject>();
+  turn->vectorRotation = {0, 0, 40};
+  marker->AddComponent<engine::IdleRest>()->motions = {turn};
   auto* renderer = ring->AddComponent<engine::MeshRenderer>();
   renderer->mesh = GlobeObjectMeshes::DashedRing(0.32f);
   renderer->material = Unlit(SELECTION_COLOR);
@@ -156,6 +159,8 @@ SceneObject* BuildObjectSelection() {
 }
 
 void BuildGlobeLife(SceneObject& earth, float earthRadius) {
+  // Every detail stands still while nobody uses the globe.
+  auto* rest = earth.AddComponent<engine::IdleRest>();
   // Aircraft: each flies a great circle above the clouds, turned by its path's controller.
   const struct {
     Vector3 tilt;
@@ -167,6 +172,7 @@ void BuildGlobeLife(SceneObject& earth, float earthRadius) {
     auto* controller = path->AddComponent<Earth::Rotation::EarthDetail_AircraftsController>();
     controller->rotation = {0, 1, 0};
     controller->speed = flight.speed;
+    rest->motions.emplace_back(controller);
     SceneObject* aircraft = SceneObject::Create("Aircraft", &path->GetTransform());
     aircraft->GetTransform().SetLocalPosition({0, 0, -(earthRadius + 14)});
     // Back away from the globe (−z of the path), nose along the way it turns (−x).
@@ -183,7 +189,9 @@ void BuildGlobeLife(SceneObject& earth, float earthRadius) {
     const Vector3 up = SurfaceDirection(sea.latitude, sea.longitude);
     course->GetTransform().SetLocalPosition(up * (earthRadius + 0.1f));
     course->GetTransform().SetLocalRotation(engine::LookRotation(up));
-    course->AddComponent<Earth::Rotation::RotationObject>()->vectorRotation = {0, 0, sea.degreesPerSecond};
+    auto* sailing = course->AddComponent<Earth::Rotation::RotationObject>();
+    sailing->vectorRotation = {0, 0, sea.degreesPerSecond};
+    rest->motions.emplace_back(sailing);
     SceneObject* ship = SceneObject::Create("Ship", &course->GetTransform());
     // Either way round, the bow (+y) points along the circle.
     ship->GetTransform().SetLocalPosition({sea.degreesPerSecond > 0 ? 3.5f : -3.5f, 0, 0});
@@ -193,10 +201,13 @@ void BuildGlobeLife(SceneObject& earth, float earthRadius) {
   // A satellite on a high orbit, turning slowly as it goes.
   SceneObject* orbit = SceneObject::Create("SatelliteOrbit", &earth.GetTransform());
   orbit->GetTransform().SetLocalEulerAngles({70, 30, 0});
-  orbit->AddComponent<Earth::Rotation::RotationObject>()->vectorRotation = {0, 3, 0};
+  auto* orbiting = orbit->AddComponent<Earth::Rotation::RotationObject>();
+  orbiting->vectorRotation = {0, 3, 0};
   SceneObject* satellite = SceneObject::Create("Satellite", &orbit->GetTransform());
   satellite->GetTransform().SetLocalPosition({0, 0, -(earthRadius + 45)});
-  satellite->AddComponent<Earth::Rotation::SampleRotation>()->vectorRotation = {0, 25, 0};
+  auto* turning = satellite->AddComponent<Earth::Rotation::SampleRotation>();
+  turning->vectorRotation = {0, 25, 0};
+  rest->motions.insert(rest->motions.end(), {orbiting, turning});
   AddParts(*satellite, GlobeObjectMeshes::Satellite());
 }
 

@@ -45,6 +45,7 @@ TEST(CommandLineTest, StatsAndBenchmarkStates) {
   for (const Case& c :
        {Case{{"--stats", "--bench-state", "spinning"}, program::BenchState::Spinning, "spinning", 10},
         Case{{"--bench-state", "paused", "--bench-seconds", "2.5"}, program::BenchState::Paused, "paused", 2.5},
+        Case{{"--bench-state", "resting"}, program::BenchState::Resting, "resting", 10},
         Case{{"--bench-seconds", "30", "--bench-state", "dragging"}, program::BenchState::Dragging, "dragging", 30}}) {
     const auto line = program::ParseCommandLine(c.args, error);
     ASSERT_TRUE(line) << c.name << ": " << error;
