@@ -14,6 +14,7 @@
 #include "globe/CountrySelector.h"
 #include "localization/Localizator.h"
 #include "panels/ClickOnCountry.h"
+#include "panels/PanelsManager.h"
 #include "scenes/UiBuilder.h"
 #include "ui/AbstractCanvasView.h"
 
@@ -156,14 +157,17 @@ void BuildChoices(SceneObject& bar, FindItGame& game) {
   row->Owner().SetActive(false);
 }
 
-// Hides what would give the answers away, and a tap opens no country, while a round runs.
+// Closes the panels and hides what would give the answers away, and a tap opens no country,
+// while a round runs.
 void HideWhilePlaying(FindItGame& game, SceneObject& catcher, const Countries& countries, const GlobeObjectGroups& objects) {
   auto hidden = std::make_shared<std::vector<std::pair<engine::Ref<SceneObject>, bool>>>();
   for (const engine::Ref<SceneObject>& group :
        {countries.countryNames, objects.landmarks, objects.animals, objects.peoples, objects.flora})
     if (group) hidden->emplace_back(group, false);
   engine::Ref<ClickOnCountry> taps(catcher.GetComponent<ClickOnCountry>());
-  game.onPlaying.Subscribe([hidden, taps](bool playing) {
+  engine::Ref<PanelsManager> panels(engine::FindObjectOfType<PanelsManager>());
+  game.onPlaying.Subscribe([hidden, taps, panels](bool playing) {
+    if (playing && panels) panels->ClosePanels();  // an open panel would cover the globe
     for (auto& [group, wasShown] : *hidden) {
       if (!group) continue;
       if (playing) wasShown = group->ActiveSelf();

@@ -132,11 +132,16 @@ TEST_F(FindItTest, ARoundOfTenCountriesIsPlayedWithTapsScoredKeptAndReported) {
 TEST_F(FindItTest, OnTheEasyLevelAMissGivesASecondTryAndEnterTapsTheMiddleOfTheView) {
   auto voice = std::make_shared<Speech::SilentSynthesizer>();
   Speech::Install(voice);
+  auto* countryPanel = FindObjectOfType<UICountryPanel::CountryInfoPanelController>(true);
+  countryPanel->ShowPanel("Japan");
+  Step(5);
   Click("FindItButton");
   Click("FindItPlay");
   ASSERT_TRUE(game->IsAsking());
   EXPECT_EQ(voice->lastText, Shown("Question")) << "the question is read aloud";
   EXPECT_EQ(voice->lastLanguage, "EN");
+  Step(40);
+  EXPECT_FALSE(countryPanel->Owner().ActiveInHierarchy()) << "the open panel closes for the round";
   const std::string place = game->Round().Current();
   game->TapAt(-FindObject(place)->GetTransform().Position());
   EXPECT_TRUE(game->IsAsking()) << "a second try";
