@@ -56,4 +56,13 @@ void EngineTest::MoveTo(engine::Vector2 position) { engine::Input::QueuePointer(
 
 void EngineTest::Release(int button) { engine::Input::QueueButton(button, false); }
 
+void EngineTest::Tap(engine::Vector2 position) {
+  MoveTo(position);
+  Step();
+  PressAt(position);
+  Step();
+  Release();
+  Step();
+}
+
 }  // namespace testing_support

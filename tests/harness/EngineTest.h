@@ -31,6 +31,8 @@ class EngineTest : public ::testing::Test {
   void PressAt(engine::Vector2 position, int button = 0);
   void MoveTo(engine::Vector2 position);
   void Release(int button = 0);
+  // A tap as a hand makes it: the pointer moves there, presses, and lets go a frame later.
+  void Tap(engine::Vector2 position);
 
   std::filesystem::path DataDir() const { return temp_.Path() / "data"; }
   std::filesystem::path ResourcesDir() const { return temp_.Path() / "Resources"; }

@@ -70,13 +70,8 @@ class DiscoveriesTest : public testing_support::MainSceneTest {
     Step(3);
   }
   void Click(const char* object) {
-    const Vector2 at = FindObject(object)->GetComponent<RectTransform>()->ScreenRect().Center();
-    MoveTo(at);
+    Tap(FindObject(object)->GetComponent<RectTransform>()->ScreenRect().Center());
     Step();
-    PressAt(at);
-    Step();
-    Release();
-    Step(2);
   }
   // Opens the search on `tab` (its type button's object name), types `text` and picks the result
   // `name`, as a child does with the mouse and the keyboard.

@@ -58,14 +58,6 @@ class GlobeObjectsTest : public testing_support::MainSceneTest {
     Step(2);
   }
   Vector2 OnScreen(const Vector3& world) { return Vector2(Camera::Main()->WorldToScreenPoint(world)); }
-  void Tap(Vector2 at) {
-    MoveTo(at);
-    Step();
-    PressAt(at);
-    Step();
-    Release();
-    Step();
-  }
   std::vector<std::string> selected;
   std::vector<Subscription> selections;
 };
