@@ -58,7 +58,7 @@ const char* BenchStateName(BenchState state) {
 }
 
 const char* Usage() {
-  return "usage: terrella [--language NAME] [--data-dir DIR] [--window WxH] [--headless]\n"
+  return "usage: terrella [--language NAME] [--data-dir DIR] [--window WxH] [--fullscreen] [--headless]\n"
          "                [--frames N] [--screenshot FILE] [--demo] [--no-analytics] [--stats]\n"
          "                [--bench-state STATE] [--bench-seconds S] [--help] [--version]\n";
 }
@@ -71,6 +71,7 @@ const char* Help() {
          "  --data-dir DIR     where the settings, the log and the usage journal live\n"
          "                     (default: $XDG_DATA_HOME/terrella or ~/.local/share/terrella)\n"
          "  --window WxH       the window size, default 1280x720\n"
+         "  --fullscreen       start in full screen, on a classroom's wall screen say (F11 leaves it)\n"
          "  --headless         no window: draw offscreen, no sound\n"
          "  --frames N         run N frames, then end\n"
          "  --screenshot FILE  after the last frame, write it as a PNG file\n"
@@ -121,6 +122,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       line.help = true;
     } else if (arg == "--version") {
       line.version = true;
+    } else if (arg == "--fullscreen") {
+      line.fullScreen = true;
     } else if (arg == "--headless") {
       line.headless = true;
     } else if (arg == "--demo") {

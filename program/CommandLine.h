@@ -16,6 +16,7 @@ struct CommandLine {
   int windowWidth = 1280;    // --window WxH
   int windowHeight = 720;
   bool headless = false;     // --headless
+  bool fullScreen = false;   // --fullscreen: full screen from the start
   int frames = -1;           // --frames N; −1 runs until quit
   std::string screenshot;    // --screenshot FILE
   bool demo = false;         // --demo: the controls demonstration instead of the globe

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   platform.width = line->windowWidth;
   platform.height = line->windowHeight;
   platform.headless = line->headless;
+  platform.fullScreen = line->fullScreen;
   platform.frames = line->frames;
   platform.screenshot = line->screenshot;
   platform.assetsRoot = assets;

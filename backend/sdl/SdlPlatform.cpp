@@ -84,17 +84,35 @@ struct WindowPlace {
   int width = 0, height = 0;
 };
 
-// A window larger than the display's usable area (less panels and docks) opens at that size, on it.
-WindowPlace PlaceWindow(const PlatformOptions& options) {
+// A window that, with its decorations (the frame's sides), is larger than the display's usable
+// area (less panels and docks) opens as large as fits there, on it.
+WindowPlace PlaceWindow(const PlatformOptions& options, const SDL_Rect& frame) {
   WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
   SDL_Rect usable;
   if (options.headless || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return place;
-  if (place.width <= usable.w && place.height <= usable.h) return place;
-  place.width = std::min(place.width, usable.w);
-  place.height = std::min(place.height, usable.h);
-  place.x = usable.x + (usable.w - place.width) / 2;
-  place.y = usable.y + (usable.h - place.height) / 2;
+  const int width = usable.w - frame.x - frame.w, height = usable.h - frame.y - frame.h;
+  if (place.width <= width && place.height <= height) return place;
+  place.width = std::max(1, std::min(place.width, width));
+  place.height = std::max(1, std::min(place.height, height));
+  place.x = usable.x + frame.x + (width - place.width) / 2;
+  place.y = usable.y + frame.y + (height - place.height) / 2;
   return place;
+}
+
+// Once the window manager has framed the window: a frame that leaves the usable area moves the
+// window inside it (a 1280×720 window on a 1280×720 screen with a title bar). False while the
+// frame is not known yet.
+bool FitIntoUsableArea(SDL_Window* window, const PlatformOptions& options) {
+  SDL_Rect frame{0, 0, 0, 0};  // left, top, right, bottom
+  if (SDL_GetWindowBordersSize(window, &frame.y, &frame.x, &frame.h, &frame.w) != 0 ||
+      frame.x + frame.y + frame.w + frame.h == 0)
+    return false;
+  const WindowPlace place = PlaceWindow(options, frame);
+  if (place.x != SDL_WINDOWPOS_CENTERED) {
+    SDL_SetWindowSize(window, place.width, place.height);
+    SDL_SetWindowPosition(window, place.x, place.y);
+  }
+  return true;
 }
 
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
@@ -293,10 +311,15 @@ struct Frames {
   PlatformStats::Clock::time_point begin = PlatformStats::Clock::now();
   double notBefore = 0, restSeconds = 0;
   int frame = 0, exitCode = 0;
+  // The window manager frames the window a few frames after it opens, or never (no decorations).
+  static constexpr int FRAMING_FRAMES = 120;
+  bool framed = false;
 
   Frames(SDL_Window* w, const PlatformOptions& o, PlatformStats* s)
       : window(w), options(o), stats(s), renderer(o.assetsRoot) {
     ReadSurface(window, input);
+    input.fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    framed = options.headless || options.fullScreen;
     ListResolutions(window, input.displayModes);
     // Without a window there is nobody to listen: headless runs stay silent.
     if (!options.headless) audio = std::make_unique<SdlAudio>(options.assetsRoot);
@@ -323,6 +346,7 @@ struct Frames {
   bool Pass(bool wait) {
     if (options.frames >= 0 && frame >= options.frames) return false;
     const auto passStart = PlatformStats::Clock::now();
+    if (!framed) framed = FitIntoUsableArea(window, options) || frame >= FRAMING_FRAMES;
     Pump(window, input);
     ReadBackend(input, audio.get(), speech.get(), renderer);
     if (wait) std::this_thread::sleep_until(begin + std::chrono::duration_cast<PlatformStats::Clock::duration>(
@@ -402,7 +426,8 @@ bool OpenWindow(const PlatformOptions& options, Window& w) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
-  const WindowPlace place = PlaceWindow(options);
+  if (!options.headless && options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const WindowPlace place = PlaceWindow(options, SDL_Rect{0, 0, 0, 0});
   w.window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
   if (w.window && !options.headless) SetWindowIcon(w.window, options.assetsRoot / "desktop" / "terrella.png");
   if (w.window) w.context = SDL_GL_CreateContext(w.window);

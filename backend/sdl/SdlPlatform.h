@@ -15,6 +15,7 @@ namespace backend {
 struct PlatformOptions {
   int width = 1280, height = 720;
   bool headless = false;
+  bool fullScreen = false;             // full screen on the display from the start
   int frames = -1;                     // −1: until quit, resting while nothing changes
   std::filesystem::path screenshot;    // written after the last frame when set
   std::filesystem::path assetsRoot;

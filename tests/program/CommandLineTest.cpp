@@ -17,7 +17,9 @@ TEST(CommandLineTest, OptionsAndErrors) {
   EXPECT_EQ(line->windowHeight, 600);
   EXPECT_EQ(line->language, "Russian");
   EXPECT_TRUE(line->noAnalytics);
+  EXPECT_FALSE(line->fullScreen);
   EXPECT_FALSE(program::ParseCommandLine({}, error)->noAnalytics);
+  EXPECT_TRUE(program::ParseCommandLine({"--fullscreen"}, error)->fullScreen);
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--frames"}, {"--frames", "-1"}, {"--window", "800"}, {"--bogus"},
         {"--language", "Klingon"}}) {
