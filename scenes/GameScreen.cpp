@@ -194,8 +194,8 @@ void BuildExploration(const FindIt::QuizAsset& places) {
 
 }  // namespace
 
-void BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries,
-               const GlobeObjectGroups& objects) {
+GameParts BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, const Countries& countries,
+                    const GlobeObjectGroups& objects) {
   auto* game = catcher.AddComponent<FindItGame>();
   game->places = FindIt::QuizAsset::ReadShipped();
   game->objects = GlobeObjectPlacement::ReadShipped();
@@ -238,6 +238,7 @@ void BuildGame(SceneObject& canvas, SceneObject& catcher, SceneObject& earth, co
   });
   HideWhilePlaying(*game, catcher, countries, objects);
   BuildExploration(game->places);
+  return {game, menu};
 }
 
 }  // namespace scenes

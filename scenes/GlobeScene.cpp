@@ -275,7 +275,7 @@ void BuildRateUs() {
 // One drawer or panel at a time on each side of the screen; the tip banner and the layer hints
 // give way to any of them.
 void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, const Popups& popups,
-                     const PanelLinks& panels, engine::CanvasGroup& tips) {
+                     const PanelLinks& panels, engine::CanvasGroup& tips, const GameParts& game) {
   auto* apart = SceneObject::Create("OnePanelEachSide")->AddComponent<OnePanelEachSide>();
   auto view = [](engine::Ref<AbstractCanvasView> v) {
     return OnePanelEachSide::Panel{[v] { return v && v->IsOpen(); }, [v] {
@@ -307,6 +307,9 @@ void KeepPanelsApart(AbstractCanvasView& settings, const LayerParts& layers, con
                    [manager] {
                      if (manager) manager->ClosePanels();
                    }}};
+  engine::Ref<FindIt::FindItGame> playing = game.game;
+  engine::Ref<AbstractCanvasView> menu = game.menu;
+  apart->covers = {[playing] { return playing && playing->IsPlaying(); }, [menu] { return menu && menu->IsOpen(); }};
   apart->banners = {&tips};
   apart->hints = {layers.hints};
 }
@@ -345,9 +348,9 @@ void BuildGlobeMainScene() {
   const auto achievements = BuildAchievements(canvas->Owner(), panels, world.nightMode);
   engine::CanvasGroup* tips = scenes::BuildTipBanner(canvas->Owner());
   const LayerParts layers = BuildLayers(canvas->Owner(), objects, world.countries, panels);
-  BuildGame(canvas->Owner(), *world.catcher, *world.earth, world.countries, objects);
+  const GameParts game = BuildGame(canvas->Owner(), *world.catcher, *world.earth, world.countries, objects);
   const Popups popups = BuildPopups(canvas->Owner(), achievements);
-  KeepPanelsApart(*settings, layers, popups, panels, *tips);
+  KeepPanelsApart(*settings, layers, popups, panels, *tips, game);
   BuildQuitPopup();
   // Last, so that the focus ring is drawn over every control.
   engine::SceneObject& focus = ui::CreateFill("KeyboardFocus", canvas->Owner())->Owner();

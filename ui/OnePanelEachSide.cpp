@@ -19,7 +19,8 @@ bool OnePanelEachSide::KeepOne(std::vector<Panel>& side, std::vector<bool>& wasO
 void OnePanelEachSide::OnUpdate() {
   const bool leftOpen = KeepOne(left, leftWasOpen_);
   const bool rightOpen = KeepOne(right, rightWasOpen_);
-  const bool covered = leftOpen || rightOpen;
+  bool covered = leftOpen || rightOpen;
+  for (const auto& cover : covers) covered = covered || cover();
   if (engine::Input::ButtonWentDown(0)) hintsPutAway_ = true;
   for (const auto& banner : banners) Show(banner.Get(), !covered);
   for (const auto& hint : hints) Show(hint.Get(), !covered && !hintsPutAway_);

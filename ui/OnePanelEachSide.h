@@ -17,6 +17,8 @@ class OnePanelEachSide : public engine::Component {
     std::function<void()> close;
   };
   std::vector<Panel> left, right;
+  // Whatever else the banners and hints give way to while it shows (a game, its menu).
+  std::vector<std::function<bool()>> covers;
   std::vector<engine::Ref<engine::CanvasGroup>> banners, hints;
 
  protected:
