@@ -48,6 +48,12 @@ engine::Rect GlobeLabelLayout::ScreenRect(const engine::TextMesh& label) const {
   return {};
 }
 
+engine::Rect GlobeLabelLayout::WantedRect(const engine::TextMesh& label) const {
+  for (const Entry& e : entries_)
+    if (e.label.Get() == &label) return e.rect;
+  return {};
+}
+
 float GlobeLabelLayout::WidthInEms(Entry& entry) const {
   const engine::TextMesh& label = *entry.label;
   if (label.text != entry.measuredText || label.font != entry.measuredFont) {
@@ -83,6 +89,7 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
   for (std::size_t index : order_) {
     Entry& e = entries_[index];
     e.placed = false;
+    e.rect = {};
     if (!e.label) continue;
     engine::TextMesh& label = *e.label;
     float target = 0;
@@ -92,17 +99,19 @@ void GlobeLabelLayout::Arrange(float fadeStep) {
       const float facing = glm::dot(normal, glm::normalize(eye - at));
       const float distance = glm::dot(at - eye, forward);
       const float fade = SmoothStep(FADE_START, FADE_END, facing);
-      const bool seen = e.extent <= 0 || e.extent * pixelsPerUnit / distance >= MIN_EXTENT_PIXELS;
-      if (fade > 0 && distance > 0 && seen) {
+      if (fade > 0 && distance > 0) {
         const float em = EmPixels(label, pixelsPerUnit, distance);
         const engine::Vector3 centre = camera->WorldToScreenPoint(at);
         const float width = WidthInEms(e) * em + 2 * MARGIN, height = LINE_HEIGHT * em + 2 * MARGIN;
-        const engine::Rect rect{centre.x - width / 2, centre.y - height / 2, width, height};
-        if (std::none_of(taken_.begin(), taken_.end(), [&](const engine::Rect& r) { return Overlap(r, rect); })) {
-          taken_.push_back(rect);
-          e.rect = rect;
-          e.placed = true;
-          target = fade;
+        const float extent = e.extent * pixelsPerUnit / distance;
+        if (e.label.Get() == preferred_.Get() || e.extent <= 0 || extent >= MIN_EXTENT_SHARE * width) {
+          e.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
+          // A wanted place keeps out only the labels of lower priority, so equals do not chain.
+          e.placed = std::none_of(taken_.begin(), taken_.end(), [&](const Place& p) {
+            return (p.placed || p.priority > e.priority) && Overlap(p.rect, e.rect);
+          });
+          if (e.placed) target = fade;
+          taken_.push_back({e.rect, e.priority, e.placed});
         }
       }
     }

@@ -2,7 +2,9 @@
 // Keeps the names on the globe readable: a label fades out on the far side and near the limb,
 // when two would overlap on the screen the one of higher priority (the larger country) stays
 // while the other fades out until the zoom makes room, and a dark copy under each (its shadow)
-// keeps a light name readable over light ground.
+// keeps a light name readable over light ground. A label that finds no room keeps its place
+// from every label of lower priority, so a small country is never named where a larger one
+// could not be, and a place too small on the screen for its name waits for the zoom.
 
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ class GlobeLabelLayout : public engine::Component {
   static constexpr float FADE_END = 0.55f;
   static constexpr float FADE_SPEED = 5;  // opacity per second when a label comes or goes
   static constexpr float MARGIN = 3;      // pixels kept free round each label
-  static constexpr float MIN_EXTENT_PIXELS = 1.5f;  // a place smaller on the screen waits for the zoom
+  // A place narrower on the screen than this share of its name's width waits for the zoom.
+  static constexpr float MIN_EXTENT_SHARE = 1.0f / 6;
   static constexpr float SHADOW_OFFSET = 1.3f;   // pixels right and down
   static constexpr float SHADOW_OPACITY = 0.85f;
 
@@ -30,13 +33,15 @@ class GlobeLabelLayout : public engine::Component {
   // the layout sets its `alpha` every frame, and makes the shadow (a text mesh drawn before the
   // label) follow it.
   void Add(engine::TextMesh& label, float priority, engine::TextMesh* shadow = nullptr, float extent = 0);
-  // The label wins over every other (the chosen country's name).
+  // The label wins over every other and is shown however small its place (the chosen country's name).
   void SetPreferred(engine::TextMesh* label) {
     preferred_ = label;
     sorted_ = false;
   }
   // The label's rectangle on the screen, pixels, as the last layout saw it (empty when hidden).
   engine::Rect ScreenRect(const engine::TextMesh& label) const;
+  // The rectangle it asked for, placed or not (empty when it asked for none: turned away, too small).
+  engine::Rect WantedRect(const engine::TextMesh& label) const;
   // Lays the labels out now (it also runs every frame).
   void Arrange(float fadeStep);
 
@@ -52,7 +57,7 @@ class GlobeLabelLayout : public engine::Component {
     std::string measuredText, measuredFont;
     float widthInEms = 0;
     float shown = 0;  // the eased opacity
-    engine::Rect rect;
+    engine::Rect rect;  // wanted
     bool placed = false;
   };
   float WidthInEms(Entry& entry) const;
@@ -61,6 +66,11 @@ class GlobeLabelLayout : public engine::Component {
   std::vector<Entry> entries_;
   std::vector<std::size_t> order_;
   bool sorted_ = false;             // order_ follows the preferred label and the priorities
-  std::vector<engine::Rect> taken_;  // this frame's places
+  struct Place {
+    engine::Rect rect;
+    float priority;
+    bool placed;  // or only wanted by a label that found no room
+  };
+  std::vector<Place> taken_;  // this frame's
   engine::Ref<engine::TextMesh> preferred_;
 };

@@ -121,7 +121,7 @@ TEST_F(WorldScreenshotTest, EuropeAndAfricaInSixScripts) {
       look();
       if (!list.empty()) Publish(list);
     });
-    EXPECT_GT(labels.shown, 25) << c.name;
+    EXPECT_GT(labels.shown, 20) << c.name;  // the larger countries: the small ones wait for the zoom
     EXPECT_EQ(labels.overlapping, 0) << c.name;
   }
 }

@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+bool Overlap(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
 class LabelLayoutTest : public GlobeFixture {
  protected:
   void SetUp() override {
@@ -47,8 +49,7 @@ TEST_F(LabelLayoutTest, LargerCountryWinsUntilTheZoomMakesRoom) {
   Arrange();
   EXPECT_FLOAT_EQ(france->alpha, 1);
   EXPECT_FLOAT_EQ(monaco->alpha, 1) << "zoomed in, both fit";
-  const Rect a = layout->ScreenRect(*france), b = layout->ScreenRect(*monaco);
-  EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax());
+  EXPECT_FALSE(Overlap(layout->ScreenRect(*france), layout->ScreenRect(*monaco)));
 }
 
 TEST_F(LabelLayoutTest, ChosenCountryWinsOverALargerOne) {
@@ -74,13 +75,31 @@ TEST_F(LabelLayoutTest, NamesFadeTowardsTheLimbAndHideOnTheFarSide) {
   EXPECT_FALSE(hidden->Owner().ActiveSelf());
 }
 
-TEST_F(LabelLayoutTest, TinyPlaceWaitsForTheZoom) {
+TEST_F(LabelLayoutTest, ASmallerCountryNeverTakesThePlaceALargerOneCouldNotHave) {
+  TextMesh* spain = Label("SPAIN", 0, 0, 505990);
+  TextMesh* portugal = Label("PORTUGAL", 2, 0, 92212);
+  TextMesh* andorra = Label("ANDORRA", 4.9f, 0, 468);
+  Arrange();
+  ASSERT_TRUE(Overlap(layout->WantedRect(*spain), layout->WantedRect(*portugal)));
+  ASSERT_TRUE(Overlap(layout->WantedRect(*portugal), layout->WantedRect(*andorra)));
+  ASSERT_FALSE(Overlap(layout->WantedRect(*spain), layout->WantedRect(*andorra)));
+  EXPECT_FLOAT_EQ(spain->alpha, 1);
+  EXPECT_FLOAT_EQ(portugal->alpha, 0);
+  EXPECT_FLOAT_EQ(andorra->alpha, 0) << "where Portugal would stand";
+}
+
+TEST_F(LabelLayoutTest, APlaceTooSmallForItsNameWaitsForTheZoomUnlessChosen) {
   TextMesh* vatican = Label("VATICAN CITY", 0, 0, 0.44f, 0.01f);  // 0.66 km across on this globe
   Arrange();
   EXPECT_FLOAT_EQ(vatican->alpha, 0) << "a speck from afar";
-  camera->GetTransform().SetLocalPosition({0, 0, -101});
+  EXPECT_EQ(layout->WantedRect(*vatican), Rect{}) << "keeping no place from others";
+  layout->SetPreferred(vatican);
   Arrange();
-  EXPECT_FLOAT_EQ(vatican->alpha, 1) << "close enough to be seen";
+  EXPECT_FLOAT_EQ(vatican->alpha, 1) << "the chosen country is named";
+  layout->SetPreferred(nullptr);
+  camera->GetTransform().SetLocalPosition({0, 0, -100.7f});
+  Arrange();
+  EXPECT_FLOAT_EQ(vatican->alpha, 1) << "close enough for its name";
 }
 
 TEST_F(LabelLayoutTest, ComingAndGoingEase) {

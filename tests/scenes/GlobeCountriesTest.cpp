@@ -2,6 +2,9 @@
 
 #include "content/CountryData.h"
 #include "content/GlobeCountryLocalize.h"
+#include "content/WorldAsset.h"
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/EnabledList.h"
 #include "engine/Resources.h"
@@ -10,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "globe/CountrySelector.h"
 #include "globe/FarSideCulling.h"
+#include "globe/GlobeLabelLayout.h"
 #include "globe/SurfaceDetail.h"
 #include "scenes/GlobeCountries.h"
 #include "tests/harness/EngineTest.h"
@@ -73,6 +77,60 @@ TEST_F(GlobeCountriesTest, AFarGlobeDrawsItsBordersSimplerThanANearOne) {
   EXPECT_GT(segments[0], 500u);  // still every country's outline
   EXPECT_LT(segments[0] * 2, segments[1]);
   EXPECT_LT(segments[1] * 2, segments[2]);
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
+TEST_F(GlobeCountriesTest, OverEuropeNoNamesOverlapAndOfTwoCompetingCountriesTheLargerIsNamed) {
+  const std::filesystem::path assets = TERRELLA_ASSETS_DIR;
+  Resources::SetRoots(assets / "Resources", assets / "StreamingAssets");
+  Screen::SetSize(1280, 720);
+  SceneObject* camera = SceneObject::Create("Main Camera");
+  camera->SetTag(Camera::MAIN_CAMERA_TAG);
+  camera->AddComponent<Camera>();
+  SceneObject* earth = SceneObject::Create("Earth");
+  const scenes::Countries built = scenes::BuildCountries(*earth, 100, {});
+  auto* layout = earth->GetComponentInChildren<GlobeLabelLayout>();
+  ASSERT_TRUE(layout);
+  const auto asset = WorldData::WorldAsset::Load(assets / WorldData::WorldAsset::PATH);
+  ASSERT_TRUE(asset);
+  struct Name {
+    std::string country;
+    float area;
+    TextMesh* text;
+  };
+  std::vector<Name> names;
+  for (const auto& data : built.countrySelector->CountriesData()) {
+    auto* text = data->CountryNameText()->GetComponent<TextMesh>();
+    text->text = data->DefaultName();
+    const auto shape = std::find_if(asset->countries.begin(), asset->countries.end(),
+                                    [&](const auto& c) { return c.defaultName == data->DefaultName(); });
+    names.push_back({data->DefaultName(), shape->area, text});
+  }
+  // From far, the default zoom and near, looking at the Alps.
+  const struct {
+    float distance;
+    std::vector<std::string> named;
+  } zooms[] = {{500, {"France", "Spain"}}, {350, {"France", "Spain"}},
+               {200, {"Germany", "Poland", "Portugal", "United Kingdom"}}};
+  const Vector3 europe = WorldData::SurfacePoint(48, 8, 1);
+  for (const auto& zoom : zooms) {
+    SCOPED_TRACE(zoom.distance);
+    camera->GetTransform().SetPosition(europe * zoom.distance);
+    camera->GetTransform().SetRotation(LookRotation(-europe));
+    layout->Arrange(1);
+    std::vector<std::string> named;
+    for (const Name& a : names) {
+      if (layout->ScreenRect(*a.text) != Rect{}) named.push_back(a.country);
+      for (const Name& b : names) {
+        if (&a == &b || a.area >= b.area || !Overlap(layout->WantedRect(*a.text), layout->WantedRect(*b.text))) continue;
+        EXPECT_EQ(layout->ScreenRect(*a.text), Rect{}) << a.country << " is named over " << b.country;
+      }
+    }
+    for (const std::string& country : zoom.named)
+      EXPECT_NE(std::find(named.begin(), named.end(), country), named.end()) << country;
+    EXPECT_EQ(std::find(named.begin(), named.end(), "Andorra"), named.end()) << "too small for its name";
+  }
 }
 
 TEST_F(GlobeCountriesTest, WithoutTheWorldAssetTheGlobeStillTurns) {
