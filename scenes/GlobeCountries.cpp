@@ -11,6 +11,7 @@
 
 #include "content/CountryData.h"
 #include "content/GlobeCountryLocalize.h"
+#include "content/GlobeObjectNameLabel.h"
 #include "content/WaterNameLocalize.h"
 #include "content/WorldAsset.h"
 #include "engine/Resources.h"
@@ -42,6 +43,8 @@ constexpr float COUNTRY_MIN_PIXELS = 11, COUNTRY_MAX_PIXELS = 24;
 constexpr float WATER_MIN_PIXELS = 10, WATER_MAX_PIXELS = 24;
 // Oceans win a place over any country, seas over the smaller ones.
 constexpr float OCEAN_PRIORITY = 1e9f, SEA_PRIORITY = 2e5f;
+// The names of the peoples and plants shown win over every other: the child opened their layer.
+constexpr float OBJECT_NAME_PRIORITY = 2e9f;
 constexpr float EARTH_RADIUS_KM = 6371;
 constexpr const char* CJK_FONT = "WenQuanYi Micro Hei";
 
@@ -273,6 +276,16 @@ SceneObject* BuildBackdrop(GlobeLabelLayout& layout) {
   return backdrop;
 }
 
+void AddObjectNames(const std::vector<engine::Ref<SceneObject>>& objects, GlobeLabelLayout& layout) {
+  for (const engine::Ref<SceneObject>& object : objects) {
+    auto* name = object ? object->GetComponentInChildren<GlobeObjectNameLabel>(true) : nullptr;
+    if (!name) continue;
+    auto* text = name->Owner().GetComponent<engine::TextMesh>();
+    engine::Transform* shadow = name->GetTransform().Parent()->FindChild(NAME_SHADOW);
+    layout.Add(*text, OBJECT_NAME_PRIORITY, shadow ? shadow->Owner().GetComponent<engine::TextMesh>() : nullptr);
+  }
+}
+
 }  // namespace
 
 Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::Ref<SceneObject>> objects) {
@@ -303,6 +316,7 @@ Countries BuildCountries(SceneObject& earth, float radius, std::vector<engine::R
   }
   borders.Build(*SceneObject::Create("Borders", &earth.GetTransform()), Unlit(BORDER_COLOR), radius, *detail);
   BuildWaters(*waterNames, asset->waters, radius, *layout);
+  AddObjectNames(objectSelector->objectsOnGlobe, *layout);
   return {selector, objectSelector, countryNames, waterNames};
 }
 

@@ -33,6 +33,8 @@ constexpr float MODEL_OFFSET = 2.9f;   // south of the pin, so the badge does no
 // spreads out, no object further than the shift from its own place.
 constexpr float MIN_SEPARATION = 3.8f;
 constexpr float MAX_SHIFT = 6.0f;
+// A name is read at every zoom.
+constexpr float NAME_MIN_PIXELS = 12, NAME_MAX_PIXELS = 16;
 
 struct Kind {
   const char* name;
@@ -87,12 +89,19 @@ SceneObject* BuildBadge(SceneObject& marker, const GlobeObjectPlacement& p, cons
   return badge;
 }
 
+// Its shadow first, so that it is drawn under the name; the label layout places both.
 void AddNameLabel(SceneObject& badge, const std::string& defaultName) {
-  SceneObject* label = SceneObject::Create("NameLabel", &badge.GetTransform());
-  label->GetTransform().SetLocalPosition({0, -BADGE_RADIUS - 1.1f, -0.05f});
-  auto* text = label->AddComponent<engine::TextMesh>();
-  text->characterSize = 1.6f;
-  label->AddComponent<GlobeObjectNameLabel>()->defaultName = defaultName;
+  for (const bool shadow : {true, false}) {
+    SceneObject* label = SceneObject::Create(shadow ? NAME_SHADOW : "NameLabel", &badge.GetTransform());
+    label->GetTransform().SetLocalPosition({0, -BADGE_RADIUS - 1.1f, -0.05f});
+    auto* text = label->AddComponent<engine::TextMesh>();
+    text->characterSize = 1.6f;
+    text->minScreenPixels = NAME_MIN_PIXELS;
+    text->maxScreenPixels = NAME_MAX_PIXELS;
+    text->alpha = 0;  // the layout shows it once it has found it a place
+    if (shadow) text->color = {0, 0, 0, 1};
+    else label->AddComponent<GlobeObjectNameLabel>()->defaultName = defaultName;
+  }
 }
 
 SceneObject* BuildObject(SceneObject& group, const GlobeObjectPlacement& p, const Kind& kind, float earthRadius,

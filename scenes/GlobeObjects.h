@@ -14,6 +14,9 @@ struct GlobeObjectGroups {
   std::vector<engine::Ref<engine::SceneObject>> tappable;
 };
 
+// The shadow beside a people's or plant's name label, under its badge.
+inline constexpr const char* NAME_SHADOW = "NameShadow";
+
 GlobeObjectGroups BuildGlobeObjects(engine::SceneObject& earth, float earthRadius);
 // The selection marker that fits an object's badge: a slowly turning dashed ring around it.
 // Hidden; the object selector puts it on the chosen object.

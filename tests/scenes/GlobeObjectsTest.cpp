@@ -20,6 +20,7 @@
 #include "engine/render/TextMesh.h"
 #include "globe/EarthDetail_ClickOnGlobe.h"
 #include "globe/EarthRotationController.h"
+#include "globe/GlobeLabelLayout.h"
 #include "globe/StaticRotation.h"
 #include "scenes/BuildList.h"
 #include "scenes/GlobeScene.h"
@@ -168,6 +169,29 @@ TEST_F(GlobeObjectsTest, NoTwoBadgesTouchAtTheDefaultZoom) {
       for (std::size_t j = i + 1; j < discs.size(); ++j)
         EXPECT_GE(glm::length(discs[i].centre - discs[j].centre), discs[i].radius + discs[j].radius)
             << discs[i].name << " and " << discs[j].name << " seen from " << view.x << ", " << view.y;
+  }
+}
+
+TEST_F(GlobeObjectsTest, PeoplesAndPlantsAreNamedReadablyAtTheDefaultZoom) {
+  auto* layout = FindObjectOfType<GlobeLabelLayout>();
+  ASSERT_TRUE(layout);
+  const struct {
+    const char* name;
+    ControllerLayers::TypeLayer layer;
+  } objects[] = {{"Sámi", ControllerLayers::TypeLayer::Peoples}, {"Eucalyptus", ControllerLayers::TypeLayer::Flora}};
+  for (const auto& o : objects) {
+    SCOPED_TRACE(o.name);
+    FindObjectOfType<ControllerLayers>()->ChangeLayer(o.layer);
+    SceneObject* object = FindObject(o.name);
+    ASSERT_TRUE(object);
+    Face(*object);
+    Step(30);  // the name fades in
+    Transform* named = object->GetTransform().FindChild("Marker")->FindChild("Badge")->FindChild("NameLabel");
+    ASSERT_TRUE(named);
+    const auto* label = named->Owner().GetComponent<TextMesh>();
+    EXPECT_GT(label->alpha, 0.9f);
+    const Rect rect = layout->ScreenRect(*label);
+    EXPECT_GE((rect.height - 2 * GlobeLabelLayout::MARGIN) / 1.2f, 11) << "an em of 11 pixels at least";
   }
 }
 
