@@ -15,7 +15,7 @@ namespace {
 
 // Where the page's packed files are (see program/CMakeLists.txt).
 const std::filesystem::path ASSETS = "/assets";
-// The store, in the browser's memory until it is kept in IndexedDB.
+// The store's folder, kept in the browser's IndexedDB (backend/web/PageStore.h).
 const std::filesystem::path DATA = "/data";
 
 }  // namespace

@@ -1,7 +1,8 @@
 // make test-web: loads build/web in Debian's headless Chromium (driven by puppeteer-core), waits
-// for the globe scene, keeps a screenshot and checks that the globe is drawn on it.
+// for the globe scene, accepts the consent window, checks that the globe is drawn on the
+// screenshot, and that after a reload the store still has the consent.
 //   node scripts/web_check.mjs [folder] [screenshot.png]
-import { writeFileSync } from 'node:fs';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { inflateSync } from 'node:zlib';
 import { serve } from './web_serve.mjs';
@@ -56,6 +57,31 @@ function globeDrawn({ width, height, channels, pixels }) {
   return { mean, spread, drawn: mean > 25 && spread > 8 };
 }
 
+// The mean difference of two screenshots of one size, 0–255.
+function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.pixels.length; ++i) sum += Math.abs(a.pixels[i] - b.pixels[i]);
+  return sum / a.pixels.length;
+}
+
+// The store keeps the consent across a reload: the page opens on the globe again, closer to the
+// accepted picture than to the consent window. Returns what failed, or ''.
+async function keptAcrossReload(page, log, accepted) {
+  await new Promise((r) => setTimeout(r, 6000));  // the page writes its store back every 5 s
+  const loaded = log.length;
+  await page.reload({ waitUntil: 'load' });
+  const start = Date.now();
+  while (!log.slice(loaded).some((l) => l.includes('the globe scene is loaded')) && Date.now() - start < PATIENCE_MS)
+    await new Promise((r) => setTimeout(r, 250));
+  await new Promise((r) => setTimeout(r, 3000));
+  const again = await page.screenshot({ type: 'png' });
+  writeFileSync(shot.replace(/\.png$/, '-reloaded.png'), again);
+  const consent = decodePng(readFileSync(shot.replace(/\.png$/, '-consent.png')));
+  const toGlobe = difference(decodePng(again), decodePng(accepted)), toConsent = difference(decodePng(again), consent);
+  console.log(`web-check: after a reload the picture differs ${toGlobe.toFixed(1)} from the globe, ${toConsent.toFixed(1)} from the consent window`);
+  return toGlobe < toConsent ? '' : 'the consent was not kept across a reload';
+}
+
 const server = await serve(folder);
 const url = `http://127.0.0.1:${server.address().port}/terrella.html`;
 // NOTE: Chromium's sandbox cannot start as root (a container); a user's run keeps it.
@@ -93,6 +119,7 @@ try {
     const seen = globeDrawn(decodePng(png));
     console.log(`web-check: middle of the picture: brightness ${seen.mean.toFixed(1)}, spread ${seen.spread.toFixed(1)}`);
     if (!seen.drawn) failed = 'the screenshot shows no globe';
+    else failed = await keptAcrossReload(page, log, png);
   }
   console.log(`web-check: page loaded ${loadedMs} ms, first frame ${firstFrameMs} ms, globe scene ${globeMs} ms; screenshot ${shot}`);
   if (failed) console.log(log.slice(-40).join('\n'));

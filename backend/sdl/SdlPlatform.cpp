@@ -18,6 +18,7 @@
 
 #include "backend/sdl/Browser.h"
 #ifdef __EMSCRIPTEN__
+#include "backend/web/PageStore.h"
 #include "backend/web/Voiceless.h"
 #else
 #include "backend/sdl/EspeakSpeech.h"
@@ -481,6 +482,7 @@ bool StartInBrowser(const PlatformOptions& options) {
   if (!OpenWindow(options, run->window)) return false;
   run->frames = std::make_unique<Frames>(run->window.window, options, nullptr);
   emscripten_set_main_loop_arg(&BrowserFrame, run, 0, 0);
+  KeepStoreInPage();
   return true;
 }
 #endif
