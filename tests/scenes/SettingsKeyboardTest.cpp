@@ -4,28 +4,20 @@
 #include <algorithm>
 
 #include "engine/Input.h"
-#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Screen.h"
 #include "engine/audio/Speech.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Slider.h"
-#include "scenes/GlobeScene.h"
-#include "tests/harness/EngineTest.h"
+#include "tests/scenes/MainSceneTest.h"
 #include "ui/AbstractCheckbox.h"
 
 using namespace engine;
 
 namespace {
 
-class SettingsKeyboardTest : public testing_support::EngineTest {
+class SettingsKeyboardTest : public testing_support::MainSceneTest {
  protected:
-  ApplicationOptions Options() const override {
-    ApplicationOptions options = EngineTest::Options();
-    options.resourcesRoot = std::filesystem::path(TERRELLA_ASSETS_DIR) / "Resources";
-    return options;
-  }
   void Tap(Key key) {
     Input::QueueKey(key, true);
     Step();
@@ -43,10 +35,9 @@ TEST_F(SettingsKeyboardTest, TabReachesAndTheKeysChangeEveryControlOfTheSettings
   auto voice = std::make_shared<Speech::SilentSynthesizer>();
   Speech::Install(voice);
   const Speech::SilentSynthesizer& silent = *voice;
-  Screen::SetSize(1280, 720);
-  SceneManager::SetBuildList({{"GlobeMainScene", scenes::BuildGlobeMainScene}});
-  SceneManager::LoadScene(0);
-  Step(2);
+  LoadMainScene();
+  // The turn slider turns the globe, and its handle follows the globe: the globe is let turn.
+  FindObjectOfType<Earth::Rotation::StaticRotation>()->SetRotationLocked(false);
   auto* focus = FindObjectOfType<KeyboardFocus>();
   ASSERT_NE(focus, nullptr);
   for (int i = 0; i < 60 && !(focus->Focused() && focus->Focused()->Owner().Name() == "SettingsButton"); ++i) Tap(Key::Tab);
