@@ -40,7 +40,9 @@ std::string Word(const std::string& key) {
 std::string Format(const std::string& key, const std::vector<std::string>& values) {
   std::string text = Word(key);
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
+    std::string mark = std::to_string(i);
+    mark.insert(mark.begin(), '{');
+    mark += '}';
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size()))
       text.replace(at, mark.size(), values[i]);
   }

@@ -39,7 +39,8 @@ std::string FocusAnnouncer::SpokenName(const engine::Component& control) {
   }
   if (const auto* slider = dynamic_cast<const engine::Slider*>(&control)) {
     const long long percent = std::lround(slider->NormalizedValue() * 100);
-    name += (name.empty() ? "" : " ") + engine::Culture::FormatWholeNumber(percent, engine::Device::CultureName());
+    if (!name.empty()) name += ' ';
+    name += engine::Culture::FormatWholeNumber(percent, engine::Device::CultureName());
   }
   return name;
 }

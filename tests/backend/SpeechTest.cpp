@@ -43,7 +43,7 @@ std::string Phonemes(const std::string& text, const std::string& code) {
   std::free(traced);
   for (std::string line; std::getline(lines, line);)
     if (const auto at = line.find_first_not_of(' '); at != std::string::npos)
-      phonemes += (phonemes.empty() ? "" : " ") + line.substr(at, line.find_last_not_of(' ') - at + 1);
+      phonemes.append(phonemes.empty() ? "" : " ").append(line.substr(at, line.find_last_not_of(' ') - at + 1));
   return phonemes;
 }
 

@@ -113,7 +113,7 @@ TEST(FindItRules, AMissSaysHowFarTheTapWasFromTheNearestPartOfThePlace) {
 TEST(FindItRules, ARoundAsksTenPlacesOfItsPoolEachOnce) {
   std::mt19937 random(7);
   std::vector<std::string> pool;
-  for (int i = 0; i < 30; ++i) pool.push_back("P" + std::to_string(i % 20));  // twice each
+  for (int i = 0; i < 30; ++i) pool.push_back(std::string("P").append(std::to_string(i % 20)));  // twice each
   QuizRound round(pool, random);
   ASSERT_EQ(round.Count(), QuizRound::QUESTIONS);
   const std::set<std::string> asked(round.Questions().begin(), round.Questions().end());
