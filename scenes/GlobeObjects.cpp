@@ -139,6 +139,7 @@ GlobeObjectGroups BuildGlobeObjects(SceneObject& earth, float earthRadius) {
   for (int i = 0; i < 4; ++i) *slots[i] = SceneObject::Create(names[i], &earth.GetTransform());
   auto* badges = SceneObject::Create("GlobeBadges")->AddComponent<GlobeObjectBadges>();
   badges->globe = &earth;
+  badges->markerHeight = PIN_HEIGHT + 2 * BADGE_RADIUS;
   auto* placer = earth.AddComponent<ProcessCalcVector>();
   placer->earthCenter = &earth;
   for (const GlobeObjectPlacement& p : placements)

@@ -195,4 +195,29 @@ TEST_F(GlobeObjectsTest, PeoplesAndPlantsAreNamedReadablyAtTheDefaultZoom) {
   }
 }
 
+TEST_F(GlobeObjectsTest, NearTheLimbABadgeStaysOverTheGlobeNeverAgainstTheSky) {
+  SceneObject* object = FindObject("Eiffel Tower");
+  ASSERT_TRUE(object);
+  Transform* marker = object->GetTransform().FindChild("Marker");
+  Transform* face = marker->FindChild("Badge")->FindChild("Face");
+  const Vector3 d = glm::normalize(object->GetTransform().Position());
+  const float latitude = glm::degrees(std::asin(d.y)), longitude = glm::degrees(std::atan2(d.x, -d.z));
+  for (const float away : {0.0f, 40.0f, 80.0f, 95.0f, 105.0f}) {
+    SCOPED_TRACE(away);
+    Earth::Rotation::EarthRotationController::Instance()->SetRotationAngle({latitude, away - longitude, 0});
+    Step(2);
+    if (away == 0) {
+      EXPECT_FLOAT_EQ(marker->LossyScale().x, 1) << "full size facing the user";
+    }
+    if (!marker->Owner().ActiveInHierarchy()) continue;
+    // The ray from the eye through the badge's top meets the globe behind it.
+    const Vector3 eye = Camera::Main()->GetTransform().Position();
+    const Vector3 top = face->Position() + Camera::Main()->GetTransform().Up() * face->LossyScale().y * 0.5f;
+    const Vector3 way = glm::normalize(top - eye);
+    const float b = glm::dot(eye, way), c = glm::dot(eye, eye) - 100 * 100;
+    ASSERT_GE(b * b - c, 0) << "against the sky";
+    EXPECT_GE(-b - std::sqrt(b * b - c), glm::length(top - eye));
+  }
+}
+
 }  // namespace
