@@ -68,6 +68,19 @@ std::string FactOf(const std::string& defaultName) {
   return text.substr(0, text.find_first_of("\n@"));
 }
 
+// A country's capital as its first row names it ("Capital: Lima" → "Lima"); empty for a place
+// that belongs to another, which has none of its own.
+std::string CapitalOf(const std::string& defaultName, const QuizAsset& places) {
+  const auto at = std::find_if(places.countries.begin(), places.countries.end(),
+                               [&](const QuizPlace& place) { return place.defaultName == defaultName; });
+  if (at == places.countries.end() || !at->sovereign) return {};
+  const std::string row = FactOf(defaultName);
+  const std::size_t colon = row.find(':');
+  return colon == std::string::npos ? std::string() : engine::Culture::TrimWhiteSpace(row.substr(colon + 1));
+}
+
+bool AsksChoices(Kind kind) { return kind == Kind::Flags || kind == Kind::Capitals; }
+
 std::string Number(long long value) { return engine::Culture::FormatWholeNumber(value, engine::Device::CultureName()); }
 
 // Kilometres for children: to the nearest ten, in the language's digits and grouping.
@@ -103,6 +116,7 @@ std::string FindItGame::GameName(Kind kind) {
     case Kind::Sights: return "sights";
     case Kind::Animals: return "animals";
     case Kind::Flags: return "flags";
+    case Kind::Capitals: return "capitals";
     default: return "countries";
   }
 }
@@ -114,6 +128,9 @@ int FindItGame::Best(Kind kind, Level level) {
 }
 
 std::vector<std::string> FindItGame::Pool() {
+  if (setup.kind == Kind::Capitals)
+    return CountryPool(places.countries, setup.continent, setup.level,
+                       [this](const std::string& name) { return !NameOf(name).empty() && !CapitalOf(name, places).empty(); });
   if (setup.kind == Kind::Countries || setup.kind == Kind::Flags)
     return CountryPool(places.countries, setup.continent, setup.level,
                        [this](const std::string& name) { return !NameOf(name).empty() && RegionOf(name); });
@@ -221,10 +238,15 @@ void FindItGame::OnDisable() { Leave(); }
 
 void FindItGame::Ask() {
   tries_ = 0;
-  const char* key = setup.kind == Kind::Countries ? "findit_where" : setup.kind == Kind::Flags ? "findit_which_flag" : "findit_find_object";
+  const char* key = setup.kind == Kind::Countries  ? "findit_where"
+                    : setup.kind == Kind::Flags    ? "findit_which_flag"
+                    : setup.kind == Kind::Capitals ? "findit_which_capital"
+                                                   : "findit_find_object";
   const std::string question = Format(key, {NameOf(round_.Current())});
   SetText(questionText, question);
-  SetText(answerText, Format(setup.kind == Kind::Flags ? "findit_choose" : "findit_count",
+  SetText(answerText, Format(setup.kind == Kind::Flags      ? "findit_choose"
+                             : setup.kind == Kind::Capitals ? "findit_choose_capital"
+                                                            : "findit_count",
                              {Number(round_.Index() + 1), Number(round_.Count())}));
   ShowChoices();
   Speak(question);
@@ -232,17 +254,22 @@ void FindItGame::Ask() {
 
 void FindItGame::ShowChoices() {
   choices_.clear();
-  if (setup.kind == Kind::Flags && IsAsking()) {
-    choices_ = WrongChoices(places.countries, round_.Current(), CHOICES - 1, random_,
-                            [this](const std::string& name) { return !NameOf(name).empty() && CountryOf(name); });
+  const bool capitals = setup.kind == Kind::Capitals;
+  if (AsksChoices(setup.kind) && IsAsking()) {
+    choices_ = WrongChoices(places.countries, round_.Current(), CHOICES - 1, random_, [this, capitals](const std::string& name) {
+      return !NameOf(name).empty() && (capitals ? !CapitalOf(name, places).empty() : CountryOf(name) != nullptr);
+    });
     choices_.insert(choices_.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(choices_.size()))(random_),
                     round_.Current());
   }
   for (std::size_t i = 0; i < choiceImages.size(); ++i) {
     if (!choiceImages[i]) continue;
-    CountryData* country = i < choices_.size() ? CountryOf(choices_[i]) : nullptr;
+    CountryData* country = i < choices_.size() && !capitals ? CountryOf(choices_[i]) : nullptr;
+    const std::string capital = i < choices_.size() && capitals ? CapitalOf(choices_[i], places) : std::string();
     choiceImages[i]->sprite = country ? country->previewSprite : nullptr;
-    choiceImages[i]->Owner().GetTransform().Parent()->Owner().SetActive(country != nullptr);
+    choiceImages[i]->SetEnabled(country != nullptr);
+    if (i < choiceTexts.size() && choiceTexts[i]) choiceTexts[i]->text = capital;
+    choiceImages[i]->Owner().GetTransform().Parent()->Owner().SetActive(country != nullptr || !capital.empty());
   }
   if (choicesView) choicesView->SetActive(!choices_.empty());
 }
@@ -254,11 +281,15 @@ void FindItGame::Choose(int choice) {
   if (choicesView) choicesView->SetActive(false);
   const bool right = chosen == round_.Current();
   Answer(right, 0);
-  if (!right) SetText(answerText, Format("findit_not_this_flag", {NameOf(round_.Answers().back().place), NameOf(chosen)}));
+  const std::string place = round_.Answers().back().place;
+  if (!right && setup.kind == Kind::Capitals)
+    SetText(answerText, Format("findit_not_this_capital", {CapitalOf(chosen, places), NameOf(chosen), CapitalOf(place, places), NameOf(place)}));
+  else if (!right)
+    SetText(answerText, Format("findit_not_this_flag", {NameOf(place), NameOf(chosen)}));
 }
 
 void FindItGame::TapAt(engine::Vector3 direction, float slackKm) {
-  if (!IsAsking() || setup.kind == Kind::Flags) return;
+  if (!IsAsking() || AsksChoices(setup.kind)) return;
   const auto [km, found] = Judge(round_.Current(), direction, slackKm);
   if (found) return Answer(true, 0);
   // The easy level gives a second try, with how far the tap was as the hint.

@@ -26,7 +26,7 @@
 
 namespace FindIt {
 
-enum class Kind { Countries, Sights, Animals, Flags };
+enum class Kind { Countries, Sights, Animals, Flags, Capitals };
 
 class FindItGame : public engine::Component,
                    public engine::PointerClickHandler,
@@ -55,10 +55,11 @@ class FindItGame : public engine::Component,
   engine::Ref<engine::SceneObject> earth;  // its collider is the globe's surface
   engine::Ref<AbstractCanvasView> roundView, endView;  // shown while asking, and at the end
   engine::Ref<engine::Text> questionText, answerText, scoreText, bestText, missedText;
-  // The four choices of a flag question, and the flags they show.
+  // The four choices of a flag or capital question, and the flags or the capitals' names they show.
   static constexpr int CHOICES = 4;
   engine::Ref<engine::SceneObject> choicesView;
   std::vector<engine::Ref<engine::Image>> choiceImages;
+  std::vector<engine::Ref<engine::Text>> choiceTexts;
 
   // Raised when a round starts (true) and when the game is left (false).
   engine::Event<bool> onPlaying;

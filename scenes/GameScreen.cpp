@@ -91,12 +91,14 @@ AbstractCanvasView* BuildMenu(SceneObject& canvas, engine::Ref<FindItGame> game,
   SceneObject& frame = menu->Owner();
   AddLine(frame, "Title", -10, -48, 26, ui::ACCENT_COLOR)->text = Word("findit_button");
   AddLine(frame, "What", -56, -78, 16)->text = Word("findit_what");
-  AddOptions(frame, -84, 150,
+  AddOptions(frame, -84, 124,
              {{"FindCountries", Word("search_countries")}, {"FindFlags", Word("findit_flags")},
-              {"FindSights", Word("search_sights")}, {"FindAnimals", Word("search_animals")}},
-             4, [game](std::size_t i) {
+              {"FindCapitals", Word("findit_capitals")}, {"FindSights", Word("search_sights")},
+              {"FindAnimals", Word("search_animals")}},
+             5, [game](std::size_t i) {
                using FindIt::Kind;
-               if (game) game->setup.kind = std::array{Kind::Countries, Kind::Flags, Kind::Sights, Kind::Animals}[i];
+               if (game)
+                 game->setup.kind = std::array{Kind::Countries, Kind::Flags, Kind::Capitals, Kind::Sights, Kind::Animals}[i];
              });
   AddLine(frame, "Where", -128, -150, 16)->text = Word("findit_where_label");
   std::vector<std::pair<std::string, std::string>> places{{"FindWorld", Word("findit_world")}};
@@ -131,7 +133,8 @@ engine::Button* AddCloseButton(SceneObject& view, engine::Ref<FindItGame> game) 
   return close;
 }
 
-// The four flags of a flag question, under the question bar, each with the key that picks it.
+// The four choices of a flag or capital question, under the question bar, each with the key that
+// picks it: a flag or a capital's name.
 void BuildChoices(SceneObject& bar, FindItGame& game) {
   engine::RectTransform* row = ui::CreateElement("FindItChoices", bar, {0.5f, 0}, {0.5f, 0}, {-300, -112}, {300, -8});
   engine::Ref<FindItGame> playing(&game);
@@ -147,6 +150,10 @@ void BuildChoices(SceneObject& bar, FindItGame& game) {
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     game.choiceImages.emplace_back(picture);
+    engine::RectTransform* name = ui::CreateElement("Name", choice->Owner(), {0, 0}, {1, 1}, {24, 4}, {-6, -4});
+    engine::Text* words = ui::AddText(name->Owner(), "", 17, engine::TextAnchor::MiddleCenter);
+    words->raycastTarget = false;
+    game.choiceTexts.emplace_back(words);
     engine::RectTransform* key = ui::CreateElement("Key", choice->Owner(), {0, 1}, {0, 1}, {4, -28}, {22, -4});
     ui::AddText(key->Owner(), std::to_string(i + 1), 16, engine::TextAnchor::MiddleCenter, ui::ACCENT_COLOR);
     button->onClick.Subscribe([playing, i] {

@@ -219,6 +219,34 @@ TEST_F(FindItTest, AFlagQuestionOffersFourFlagsPickedByTapOrByTheKeysOneToFour) 
   EXPECT_EQ(FindItGame::Best(FindIt::Kind::Flags, FindIt::Level::Easy), 8);
 }
 
+TEST_F(FindItTest, ACapitalQuestionOffersFourCitiesAndAMissSaysWhoseCapitalItWas) {
+  Click("FindItButton");
+  Click("FindCapitals");
+  Click("FindItPlay");
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(game->IsAsking());
+    const std::vector<std::string> choices = game->Choices();
+    ASSERT_EQ(choices.size(), 4u);
+    const auto right = std::find(choices.begin(), choices.end(), game->Round().Current());
+    ASSERT_NE(right, choices.end());
+    EXPECT_NE(Shown("Question").find("What is the capital of "), std::string::npos) << Shown("Question");
+    const int index = static_cast<int>(right - choices.begin());
+    const std::string shownCity = game->choiceTexts[static_cast<std::size_t>(index)]->text;
+    EXPECT_FALSE(shownCity.empty()) << "each choice names a city";
+    if (i < 8) {
+      Input::QueueText(std::to_string(index + 1));
+      Step(2);
+    } else {
+      Click(("Choice" + std::to_string((index + 1) % 4 + 1)).c_str());
+      EXPECT_NE(Shown("Answer").find(" is the capital of "), std::string::npos) << Shown("Answer");
+      EXPECT_NE(Shown("Answer").find(shownCity), std::string::npos) << "and names the right one";
+    }
+    WaitForNext();
+  }
+  EXPECT_EQ(game->Round().Score(), 8);
+  EXPECT_EQ(FindItGame::Best(FindIt::Kind::Capitals, FindIt::Level::Easy), 8);
+}
+
 TEST_F(FindItTest, ARoundEveryLayerAndACountryOnEveryContinentUnlockTheirAchievements) {
   EXPECT_GE(FindObjectOfType<Achievements>()->achievements.size(), 24u);
   ASSERT_EQ(AchievementsListener::CountCompletedAchievements(), 0);
