@@ -73,6 +73,20 @@ class FindItTest : public testing_support::MainSceneTest {
   void WaitForNext() {
     for (int k = 0; k < 100 && !game->IsAsking() && !FindObject("FindItEnd"); ++k) Step(1, 0.1);
   }
+  // Opens the menu, presses one of its options and plays.
+  void PlayRound(const char* kind) {
+    Click("FindItButton");
+    Click(kind);
+    Click("FindItPlay");
+  }
+  // The place of the right one among a choice question's four, or -1 (a failure) without it.
+  int RightChoice() {
+    const std::vector<std::string> choices = game->Choices();
+    EXPECT_EQ(choices.size(), 4u);
+    const auto right = std::find(choices.begin(), choices.end(), game->Round().Current());
+    EXPECT_NE(right, choices.end());
+    return right == choices.end() ? -1 : static_cast<int>(right - choices.begin());
+  }
 
   FindItGame* game = nullptr;
   Ref<SceneObject> countryNames;
@@ -82,9 +96,7 @@ class FindItTest : public testing_support::MainSceneTest {
 
 TEST_F(FindItTest, ARoundOfTenCountriesIsPlayedWithTapsScoredKeptAndReported) {
   ASSERT_TRUE(game);
-  Click("FindItButton");
-  Click("FindHard");  // one try a question
-  Click("FindItPlay");
+  PlayRound("FindHard");  // one try a question
   ASSERT_TRUE(game->IsPlaying());
   EXPECT_FALSE(countryNames->ActiveInHierarchy()) << "the names would give the answers away";
   ASSERT_EQ(game->Round().Count(), 10);
@@ -159,9 +171,7 @@ namespace {
 TEST_F(FindItTest, SightsAndAnimalsAreFoundByATapNearWhereTheyStand) {
   for (const auto& [option, kind] : {std::pair{"FindSights", "sight"}, {"FindAnimals", "animal"}}) {
     SCOPED_TRACE(option);
-    Click("FindItButton");
-    Click(option);
-    Click("FindItPlay");
+    PlayRound(option);
     ASSERT_TRUE(game->IsAsking());
     EXPECT_EQ(game->Round().Count(), 10);
     EXPECT_NE(Shown("Question").find("Find on the globe: "), std::string::npos) << Shown("Question");
@@ -191,17 +201,12 @@ TEST_F(FindItTest, SightsAndAnimalsAreFoundByATapNearWhereTheyStand) {
 namespace {
 
 TEST_F(FindItTest, AFlagQuestionOffersFourFlagsPickedByTapOrByTheKeysOneToFour) {
-  Click("FindItButton");
-  Click("FindFlags");
-  Click("FindItPlay");
+  PlayRound("FindFlags");
   for (int i = 0; i < 10; ++i) {
     ASSERT_TRUE(game->IsAsking());
-    const std::vector<std::string> choices = game->Choices();
-    ASSERT_EQ(choices.size(), 4u);
-    const auto right = std::find(choices.begin(), choices.end(), game->Round().Current());
-    ASSERT_NE(right, choices.end());
+    const int index = RightChoice();
+    ASSERT_GE(index, 0);
     EXPECT_NE(Shown("Question").find("Find the flag: "), std::string::npos);
-    const int index = static_cast<int>(right - choices.begin());
     if (i < 6) {
       Input::QueueText(std::to_string(index + 1));
       Step(2);
@@ -220,17 +225,12 @@ TEST_F(FindItTest, AFlagQuestionOffersFourFlagsPickedByTapOrByTheKeysOneToFour) 
 }
 
 TEST_F(FindItTest, ACapitalQuestionOffersFourCitiesAndAMissSaysWhoseCapitalItWas) {
-  Click("FindItButton");
-  Click("FindCapitals");
-  Click("FindItPlay");
+  PlayRound("FindCapitals");
   for (int i = 0; i < 10; ++i) {
     ASSERT_TRUE(game->IsAsking());
-    const std::vector<std::string> choices = game->Choices();
-    ASSERT_EQ(choices.size(), 4u);
-    const auto right = std::find(choices.begin(), choices.end(), game->Round().Current());
-    ASSERT_NE(right, choices.end());
+    const int index = RightChoice();
+    ASSERT_GE(index, 0);
     EXPECT_NE(Shown("Question").find("What is the capital of "), std::string::npos) << Shown("Question");
-    const int index = static_cast<int>(right - choices.begin());
     const std::string shownCity = game->choiceTexts[static_cast<std::size_t>(index)]->text;
     EXPECT_FALSE(shownCity.empty()) << "each choice names a city";
     if (i < 8) {
