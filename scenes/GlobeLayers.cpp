@@ -77,9 +77,9 @@ ButtonChangeLayer* BuildLayerButton(SceneObject& row, int index, ControllerLayer
   if (index < 2 && static_cast<std::size_t>(index + 1) < panels.searchTypes.size()) search = panels.searchTypes[index + 1];
   button->onShow.Subscribe([infoPanels = std::array{panels.sights, panels.animals, panels.peoples, panels.plants, panels.country},
                            search](bool newly) {
-    if (newly)
-      for (const auto& panel : infoPanels)
-        if (panel) panel->ClosePanel();
+    if (!newly) return;  // the layer shown at start leaves the search on the countries
+    for (const auto& panel : infoPanels)
+      if (panel) panel->ClosePanel();
     if (search) search->ChangeSearchType();
   });
   if (index == 0) return button;

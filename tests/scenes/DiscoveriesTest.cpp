@@ -22,6 +22,7 @@
 #include "mechanics/AchievementTick.h"
 #include "mechanics/AchievementsListener.h"
 #include "panels/SearchPanelElementView.h"
+#include "panels/SearchTypeController.h"
 #include "mechanics/AchievementsPanel.h"
 #include "mechanics/PrefStoreHelper.h"
 #include "mechanics/PrefStoreSaveLoadHandler.h"
@@ -285,6 +286,16 @@ TEST_F(DiscoveriesTest, APressOrADragOnTheTimeBarTurnsTheGlobeToThatTimeOfDay) {
   Release();
   Step(2);
   EXPECT_NEAR(controller->RotationAngle().y, 90, 0.5f) << "and left there";
+}
+
+TEST_F(DiscoveriesTest, TheSearchOpensOnTheCountriesAndFollowsALayerChosenLater) {
+  Click("SearchButton");
+  Step(20);
+  auto* types = FindObjectOfType<UI::Search::SearchTypeController>();
+  EXPECT_EQ(types->currentSearchType, UI::Search::SearchType::Country) << "not the sights shown at start";
+  Click("AnimalsLayerButton");
+  Step(2);
+  EXPECT_EQ(types->currentSearchType, UI::Search::SearchType::Animals) << "a layer the child picks brings its search";
 }
 
 class JapaneseDiscoveriesTest : public DiscoveriesTest {
